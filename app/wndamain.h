@@ -1,0 +1,134 @@
+// The console's main window: menus, toolbars, status bar, the workspace that
+// hosts plug-in windows, the data container shared with the plug-ins, the
+// bookmark store and the connect workflow. One per run.
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+#include "tovan/kontcontainer.h"
+#include "wndamain_bookmarkstate.h"
+
+class Desktop;
+class QAction;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QWidget;
+class ServerProbe;
+class TToolBar;
+class WndProgress;
+
+class WndAMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit WndAMain(QWidget *parent = nullptr);
+    ~WndAMain() override;
+
+    // Read by start-up and by tests.
+    KontContainer &container() { return m_container; }
+    Desktop *desktop() const { return m_desktop; }
+    QToolBar *connectToolbar() const { return m_connectToolbar; }
+    QToolBar *bookmarksToolbar() const { return m_bookmarksToolbar; }
+    QToolBar *windowsToolbar() const;
+    QAction *connectAction() const { return m_connectAction; }
+    QAction *disconnectAction() const { return m_disconnectAction; }
+    QMenu *bookmarksMenu() const { return m_bookmarksMenu; }
+    QMenu *settingsMenu() const { return m_settingsMenu; }
+    QMenu *windowMenu() const { return m_windowMenu; }
+    QMenu *helpMenu() const { return m_helpMenu; }
+    QMenu *actionMenu() const { return m_actionMenu; }
+
+    // Pending direct connection, filled by start-up from the command line.
+    void setDirectConnection(int id, const QString &host, const QString &port,
+                             const QString &user, const QString &passwd);
+
+    // The folder scanned for plug-in modules; the program's folder unless a
+    // test points it elsewhere before the window is built.
+    static void setPluginDirectory(const QString &dir);
+    static QString pluginDirectory();
+
+public Q_SLOTS:
+    void slotLoadBookmarks();
+    void slotActionConnect();
+    void slotActionDisconnect();
+    void slotPassword();
+    void slotActionQuit();
+    void slotAboutAbout();
+    void slotToolBars();
+    void slotMenuWindow();
+    void slotHelp();
+    void slotPopupWindow(int id);
+    void slotPopupSettings(int id);
+    void slotMenuBookmarks();
+    void slotAdminMenu(int id);
+    void slotPopupBookmarks(int id);
+    void slotToolbarBookmarks(int id);
+    void slotCloseDll(int section, int wid);
+    void slotRemoveDll();
+    void actionConnect(int section, QString &host, QString &user, QString &passwd);
+    void actionConnect(int section, QString &host, QString &user, QString &passwd, bool log);
+    void actionConnect(int section);
+    void actionConnect();
+    void slotChangeAdminMenu();
+
+Q_SIGNALS:
+    void signalAdminMenu(int id);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void restoreGeometry();
+    void saveGeometry();
+    void saveToolbars();
+    void saveToolbar(QToolBar *toolbar, const QString &path, bool withX);
+    void scanPlugins();
+    void releaseProbe();
+
+    QMenu *m_actionMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QMenu *m_windowMenu = nullptr;
+    QMenu *m_bookmarksMenu = nullptr;
+    QMenu *m_settingsMenu = nullptr;
+    QMenu *m_adminMenu = nullptr;
+    QAction *m_connectAction = nullptr;
+    QAction *m_disconnectAction = nullptr;
+    QAction *m_exitAction = nullptr;
+    QAction *m_aboutAction = nullptr;
+    QAction *m_bookmarksMenuAction = nullptr; // the "&Bookmarks" entry of the menu bar
+    QHash<int, QWidget *> m_windowMap;       // Window menu entry -> window; not owning
+    QToolBar *m_bookmarksToolbar = nullptr;
+    QToolBar *m_connectToolbar = nullptr;
+    QToolBar *m_windowsToolbar = nullptr;
+
+    // Bookmark store, passphrase and file state.
+    WndAMainBookmarkState m_bm;
+
+    QTimer *m_bookmarkTimer = nullptr;
+    int m_lastModuleId = 0;
+    Desktop *m_desktop = nullptr;
+    KontContainer m_container;
+
+    // Connect workflow.
+    QPointer<WndProgress> m_progress;
+    std::shared_ptr<ServerProbe> m_probe;
+    QString m_connHost;
+    QString m_connUser;
+    QString m_connPasswd;
+    QString m_connPort;
+    int m_connModule = 0;
+    int m_reqId = 0;
+    QString m_reqHost;
+    QString m_reqPort;
+    QString m_reqUser;
+    QString m_reqPasswd;
+    bool m_connLog = false;
+    QTimer *m_removeDllTimer = nullptr;
+};

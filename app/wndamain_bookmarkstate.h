@@ -1,0 +1,6 @@
+// The main window's bookmark store, passphrase and bookmark-file state.
+#pragma once
+
+struct WndAMainBookmarkState
+{
+};

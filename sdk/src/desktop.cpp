@@ -1,0 +1,168 @@
+#include "tovan/desktop.h"
+
+#include "tovan/kontcontainer.h"
+#include "tovan/plugininterface.h"
+
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QTimer>
+
+static void initSdkResources()
+{
+    Q_INIT_RESOURCE(sdk);
+}
+
+Desktop::Desktop(QWidget *parent, QWidget *mainWindow, KontContainer *container)
+    : QMdiArea(parent), m_container(container), m_mainWindow(mainWindow)
+{
+    initSdkResources();
+    setObjectName(QStringLiteral("desktop"));
+    setBackground(palette().dark());
+    m_logo.load(QStringLiteral(":/sdk/logo.png"));
+    connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+        Q_EMIT windowActivated(sub ? sub->widget() : nullptr);
+    });
+}
+
+Desktop::~Desktop() = default;
+
+QList<QWidget *> Desktop::windows() const
+{
+    return m_windows;
+}
+
+QHash<QWidget *, QWidget *> Desktop::owners() const
+{
+    return m_owners;
+}
+
+QWidget *Desktop::ownerOf(QWidget *window) const
+{
+    return m_owners.value(window, window);
+}
+
+QWidget *Desktop::activePluginWindow() const
+{
+    if (m_windows.isEmpty())
+        return nullptr;
+    QMdiSubWindow *sub = activeSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+QMdiSubWindow *Desktop::addWindow(QWidget *window, Qt::WindowFlags flags)
+{
+    if (!window)
+        return nullptr;
+    QMdiSubWindow *sub = addSubWindow(window, flags);
+    if (!m_windows.contains(window)) {
+        m_windows.append(window);
+        connect(window, &QObject::destroyed, this, &Desktop::forget);
+    }
+    window->show();
+    Q_EMIT signalWindowAdded();
+    return sub;
+}
+
+void Desktop::setOwner(QWidget *window, QWidget *owner)
+{
+    if (window && owner && window != owner)
+        m_owners.insert(window, owner);
+}
+
+void Desktop::removeWindow(QWidget *window)
+{
+    if (!window)
+        return;
+    disconnect(window, &QObject::destroyed, this, &Desktop::forget);
+    m_windows.removeAll(window);
+    m_owners.remove(window);
+    Q_EMIT signalWindowRemoved();
+}
+
+void Desktop::forget(QObject *object)
+{
+    // Called from the window's destructor: only its address is still valid.
+    QWidget *window = static_cast<QWidget *>(object);
+    if (!m_windows.removeAll(window))
+        return;
+    m_owners.remove(window);
+    for (auto it = m_owners.begin(); it != m_owners.end();) {
+        if (it.value() == window)
+            it = m_owners.erase(it);
+        else
+            ++it;
+    }
+    // The sub-window frame is torn down after this; let it go before the
+    // console rebuilds its window lists.
+    QTimer::singleShot(0, this, &Desktop::signalWindowRemoved);
+}
+
+bool Desktop::closeWithDeletion(QWidget *window)
+{
+    if (!window)
+        return true;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    if (sub && sub->widget() == window) {
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        return sub->close();
+    }
+    return window->close();
+}
+
+void Desktop::activateWindow(QWidget *window)
+{
+    if (!window)
+        return;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        setActiveSubWindow(sub);
+    window->setFocus(Qt::OtherFocusReason);
+}
+
+void Desktop::slotCloseWindow(QWidget *window)
+{
+    m_pendingClose.append(window);
+    QTimer::singleShot(1, this, qOverload<>(&Desktop::slotCloseWindow));
+}
+
+void Desktop::slotCloseWindow()
+{
+    closePending();
+}
+
+void Desktop::closePending()
+{
+    while (!m_pendingClose.isEmpty()) {
+        QPointer<QWidget> window = m_pendingClose.takeFirst();
+        if (window)
+            closeWithDeletion(window);
+    }
+}
+
+void Desktop::slotCloseWindowAndNew()
+{
+    const int section = m_reconnectSection;
+    QString host = m_container->runString(section, QString::fromLatin1(TovanKeys::ReqHost));
+    QString user = m_container->runString(section, QString::fromLatin1(TovanKeys::ReqUser));
+    QString passwd = m_container->runString(section, QString::fromLatin1(TovanKeys::ReqPasswd));
+    const bool log = m_container->runBool(section, QString::fromLatin1(TovanKeys::ReqLog));
+    const int pid = m_container->runInt(section, QString::fromLatin1(TovanKeys::ReqPid));
+    closePending();
+    Q_EMIT signalReconnect(pid, host, user, passwd, log);
+}
+
+void Desktop::slotCloseWindow(QWidget *window, int section)
+{
+    m_pendingClose.append(window);
+    m_reconnectSection = section;
+    QTimer::singleShot(1, this, &Desktop::slotCloseWindowAndNew);
+}
+
+void Desktop::paintEvent(QPaintEvent *event)
+{
+    QMdiArea::paintEvent(event);
+    if (m_logo.isNull())
+        return;
+    QPainter painter(viewport());
+    painter.drawPixmap(viewport()->width() - 200, viewport()->height() - 50, m_logo);
+}

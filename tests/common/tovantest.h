@@ -1,0 +1,50 @@
+// Shared test entry: every test process runs with a private temporary HOME
+// and settings folder, so nothing touches the real user's files.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+
+namespace TovanTest {
+
+// Created before the application object; lives for the whole test run.
+inline QTemporaryDir &homeDir()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tovan-test-XXXXXX"));
+    return dir;
+}
+
+inline void isolate()
+{
+    const QByteArray home = homeDir().path().toLocal8Bit();
+    const QByteArray config = home + "/.config";
+    QDir().mkpath(QString::fromLocal8Bit(config));
+    ::setenv("HOME", home.constData(), 1);
+    ::setenv("XDG_CONFIG_HOME", config.constData(), 1);
+    ::setenv("XDG_DATA_HOME", (home + "/.local/share").constData(), 1);
+    ::setenv("XDG_CACHE_HOME", (home + "/.cache").constData(), 1);
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+// Folder that holds the console, the SDK library and the real plug-ins.
+inline QString outputDir() { return QString::fromLocal8Bit(qgetenv("TOVAN_TEST_OUTPUT_DIR")); }
+// Folder that holds the test-only plug-in modules and other fixtures.
+inline QString fixtureDir() { return QString::fromLocal8Bit(qgetenv("TOVAN_TEST_FIXTURE_DIR")); }
+
+} // namespace TovanTest
+
+#define TOVAN_TEST_MAIN(TestObject)                                   \
+    int main(int argc, char **argv)                                   \
+    {                                                                 \
+        TovanTest::isolate();                                         \
+        QApplication app(argc, argv);                                 \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                      \
+        TestObject tc;                                                \
+        QTEST_SET_MAIN_SOURCE_PATH                                    \
+        return QTest::qExec(&tc, argc, argv);                         \
+    }
