@@ -1,0 +1,595 @@
+// Draws the console's built-in images and writes them as PNG files.
+//
+//   tovan_artwork [output-folder] [--preview folder]
+//
+// Without a folder the images go to resources/images of the source tree.
+// --preview also writes an enlarged view of every image over light and dark
+// backgrounds ("preview-<name>.png"), for checking the pixels by eye.
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Brand colours shared by the splash, the logo and the animation.
+const QColor kBlueLight(0x4f, 0x9c, 0xf0);
+const QColor kBlue(0x1f, 0x66, 0xc4);
+const QColor kBlueDark(0x12, 0x3f, 0x86);
+const QColor kInk(0x1b, 0x24, 0x33);
+const QColor kSignal(0x3c, 0xe0, 0x8a);
+
+QImage transparentImage(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+QFont brandFont(double pixelSize, int weight, const QString &family = QStringLiteral("DejaVu Sans"))
+{
+    QFont f(family);
+    f.setPixelSize(qRound(pixelSize));
+    f.setWeight(QFont::Weight(weight));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+// Text as a path whose left end of the baseline is at `origin`, so it can be
+// filled with gradients and measured exactly.
+QPainterPath textPath(const QFont &font, const QString &text, QPointF origin, double letterSpacing = 0)
+{
+    QPainterPath path;
+    if (letterSpacing == 0) {
+        path.addText(origin, font, text);
+        return path;
+    }
+    const QFontMetricsF fm(font);
+    double x = origin.x();
+    for (const QChar c : text) {
+        path.addText(QPointF(x, origin.y()), font, QString(c));
+        x += fm.horizontalAdvance(c) + letterSpacing;
+    }
+    return path;
+}
+
+// The emblem: a rounded tile carrying a small network drawn as a "T": two
+// stations on the crossbar and one at the foot of the stem.
+void drawEmblem(QPainter &p, const QRectF &box, bool withShadow)
+{
+    p.save();
+    const double s = box.width();
+    const double r = s * 0.24;
+    if (withShadow) {
+        for (int i = 3; i >= 1; --i) {
+            QColor sh(0, 0, 0, 22);
+            p.setPen(Qt::NoPen);
+            p.setBrush(sh);
+            p.drawRoundedRect(box.translated(0, s * 0.02 * i).adjusted(-i * 0.5, -i * 0.5, i * 0.5, i * 0.5), r, r);
+        }
+    }
+    QLinearGradient tile(box.topLeft(), box.bottomRight());
+    tile.setColorAt(0.0, kBlueLight);
+    tile.setColorAt(0.55, kBlue);
+    tile.setColorAt(1.0, kBlueDark);
+    p.setPen(QPen(kBlueDark.darker(130), qMax(1.0, s / 28.0)));
+    p.setBrush(tile);
+    const double inset = qMax(0.5, s / 56.0);
+    p.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), r, r);
+
+    // Soft gloss over the upper half.
+    QPainterPath gloss;
+    gloss.addRoundedRect(box.adjusted(s * 0.08, s * 0.06, -s * 0.08, -s * 0.52), r * 0.7, r * 0.7);
+    QLinearGradient g(box.topLeft(), QPointF(box.left(), box.top() + s * 0.5));
+    g.setColorAt(0, QColor(255, 255, 255, 90));
+    g.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(gloss);
+
+    const QPointF a(box.left() + s * 0.25, box.top() + s * 0.33);
+    const QPointF b(box.left() + s * 0.75, box.top() + s * 0.33);
+    const QPointF c(box.left() + s * 0.5, box.top() + s * 0.76);
+    const QPointF j(box.left() + s * 0.5, box.top() + s * 0.33);
+    QPen line(Qt::white, s * 0.085, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(line);
+    p.drawLine(a, b);
+    p.drawLine(j, c);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const double nr = s * 0.105;
+    for (const QPointF &n : {a, b, c})
+        p.drawEllipse(n, nr, nr);
+    p.setBrush(kBlue);
+    for (const QPointF &n : {a, b, c})
+        p.drawEllipse(n, nr * 0.42, nr * 0.42);
+    p.restore();
+}
+
+// ---------------------------------------------------------------- splash
+
+// A fixed pseudo-random sequence, so the generated files never change.
+struct Lcg {
+    quint32 state;
+    double next()
+    {
+        state = state * 1664525u + 1013904223u;
+        return double(state >> 8) / double(1u << 24);
+    }
+};
+
+QImage drawSplash()
+{
+    const int W = 400, H = 290;
+    QImage img(W, H, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient bg(0, 0, W * 0.35, H);
+    bg.setColorAt(0.0, QColor(0x12, 0x2a, 0x4c));
+    bg.setColorAt(0.6, QColor(0x0b, 0x1a, 0x31));
+    bg.setColorAt(1.0, QColor(0x07, 0x10, 0x20));
+    p.fillRect(img.rect(), bg);
+
+    QRadialGradient glow(QPointF(W * 0.82, H * 0.18), W * 0.6);
+    glow.setColorAt(0.0, QColor(0x2f, 0x7d, 0xd6, 120));
+    glow.setColorAt(0.5, QColor(0x1f, 0x5a, 0xa8, 40));
+    glow.setColorAt(1.0, QColor(0x1f, 0x5a, 0xa8, 0));
+    p.fillRect(img.rect(), glow);
+
+    // A quiet network of stations in the upper right.
+    Lcg rng{20240611u};
+    std::vector<QPointF> nodes;
+    while (nodes.size() < 26) {
+        const QPointF n(170 + rng.next() * 240, -10 + rng.next() * 170);
+        bool crowded = false;
+        for (const QPointF &m : nodes)
+            crowded = crowded || QLineF(n, m).length() < 26;
+        if (!crowded)
+            nodes.push_back(n);
+    }
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        for (size_t k = i + 1; k < nodes.size(); ++k) {
+            const double d = QLineF(nodes[i], nodes[k]).length();
+            if (d > 62)
+                continue;
+            const double fade = 1.0 - d / 62.0;
+            const double fx = qBound(0.0, (nodes[i].x() - 160) / 120.0, 1.0);
+            p.setPen(QPen(QColor(0x8c, 0xc2, 0xff, int(70 * fade * fx + 10 * fx)), 0.8));
+            p.drawLine(nodes[i], nodes[k]);
+        }
+    }
+    for (const QPointF &n : nodes) {
+        const double fx = qBound(0.0, (n.x() - 160) / 120.0, 1.0);
+        QRadialGradient dot(n, 4);
+        dot.setColorAt(0, QColor(0xbf, 0xe0, 0xff, int(200 * fx)));
+        dot.setColorAt(0.35, QColor(0x7a, 0xb8, 0xff, int(110 * fx)));
+        dot.setColorAt(1, QColor(0x7a, 0xb8, 0xff, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(dot);
+        p.drawEllipse(n, 4, 4);
+    }
+
+    // Two sweeping arcs along the lower part.
+    for (int i = 0; i < 2; ++i) {
+        QPainterPath arc;
+        arc.moveTo(-20, 232 - i * 14);
+        arc.cubicTo(110, 180 - i * 20, 250, 262 - i * 6, 420, 188 - i * 22);
+        QLinearGradient ag(0, 0, W, 0);
+        ag.setColorAt(0.0, QColor(0x4f, 0x9c, 0xf0, 0));
+        ag.setColorAt(0.45, QColor(0x6f, 0xb6, 0xff, i == 0 ? 150 : 80));
+        ag.setColorAt(1.0, QColor(0x3c, 0xe0, 0xc0, i == 0 ? 60 : 30));
+        p.setPen(QPen(QBrush(ag), i == 0 ? 1.6 : 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(arc);
+    }
+
+    // Emblem and name.
+    drawEmblem(p, QRectF(34, 86, 58, 58), true);
+
+    const QFont nameFont = brandFont(50, QFont::Bold);
+    QPainterPath name = textPath(nameFont, QStringLiteral("Tovan"), QPointF(108, 134), 0.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 90));
+    p.drawPath(name.translated(0, 2));
+    QLinearGradient ng(0, 96, 0, 136);
+    ng.setColorAt(0, QColor(0xff, 0xff, 0xff));
+    ng.setColorAt(1, QColor(0xc9, 0xdc, 0xf3));
+    p.setBrush(ng);
+    p.drawPath(name);
+
+    const QFont subFont = brandFont(17, QFont::Normal);
+    QPainterPath sub = textPath(subFont, QStringLiteral("Administration Console"), QPointF(36, 184), 1.6);
+    p.setBrush(QColor(0xa8, 0xc8, 0xee));
+    p.drawPath(sub);
+
+    QLinearGradient rule(36, 0, 330, 0);
+    rule.setColorAt(0, QColor(0x4f, 0x9c, 0xf0, 220));
+    rule.setColorAt(1, QColor(0x4f, 0x9c, 0xf0, 0));
+    p.fillRect(QRectF(36, 160, 294, 1.2), rule);
+
+    // Footer strip.
+    p.fillRect(QRectF(0, 256, W, 34), QColor(0, 0, 0, 70));
+    p.fillRect(QRectF(0, 256, W, 1), QColor(0x6f, 0xb6, 0xff, 60));
+    const QFont footFont = brandFont(10, QFont::Normal);
+    p.setFont(footFont);
+    p.setPen(QColor(0x8a, 0xa4, 0xc4));
+    p.drawText(QRectF(36, 256, W - 72, 34), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Remote administration of server applications"));
+
+    // Frame: the splash is a borderless window, so it carries its own edge.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(0x04, 0x0a, 0x14));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, W - 1, H - 1);
+    p.setPen(QColor(0x3a, 0x5f, 0x8f, 160));
+    p.drawRect(1, 1, W - 3, H - 3);
+    p.end();
+    return img;
+}
+
+// ---------------------------------------------------------------- logo
+
+QImage drawLogo()
+{
+    const int W = 182, H = 32;
+    QImage img = transparentImage(W, H);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const QFont font = brandFont(27, QFont::Bold);
+    QPainterPath word = textPath(font, QStringLiteral("Tovan"), QPointF(0, 0), 0.6);
+    const QRectF wb = word.boundingRect();
+    // Right-aligned, so the workspace's 18 pixel margin is the visible one.
+    const double right = W - 2;
+    const double baseline = 25.5;
+    word.translate(right - wb.right(), baseline);
+    const double wordLeft = right - wb.width();
+
+    const double es = 26;
+    drawEmblem(p, QRectF(wordLeft - es - 7, (H - es) / 2.0, es, es), false);
+
+    // Engraved look on the workspace's grey: a faint light edge below the ink.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 70));
+    p.drawPath(word.translated(0, 1));
+    p.setBrush(kInk);
+    p.drawPath(word);
+    p.end();
+    return img;
+}
+
+// ---------------------------------------------------------------- connect icon
+
+// Drawn pixel by pixel: at 12 x 14 any smoothing only blurs it.
+QImage drawConnectIcon()
+{
+    static const char *const rows[] = {
+        "...pp..pp...",
+        "...pp..pp...",
+        "...pp..pp...",
+        ".oooooooooo.",
+        ".ohhhhhhhbo.",
+        ".ohbbbbbbdo.",
+        ".ohbbbbbbdo.",
+        ".ohbbbbbbdo.",
+        ".obbbbbbddo.",
+        "..oobbbdoo..",
+        "....obdo....",
+        ".....cc.....",
+        ".....cc.....",
+        "......cc....",
+    };
+    const QColor outline(0x22, 0x2a, 0x38);
+    const QColor body(0x5a, 0x7c, 0xb0);
+    const QColor light(0xa9, 0xc4, 0xea);
+    const QColor shade(0x34, 0x52, 0x84);
+    const QColor prong(0xd9, 0xa8, 0x2e);
+    QImage img = transparentImage(12, 14);
+    for (int y = 0; y < 14; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            QColor c;
+            switch (rows[y][x]) {
+            case 'o': c = outline; break;
+            case 'c': c = outline; break;
+            case 'b': c = body; break;
+            case 'h': c = light; break;
+            case 'd': c = shade; break;
+            case 'p': c = prong; break;
+            default: continue;
+            }
+            img.setPixelColor(x, y, c);
+        }
+    }
+    return img;
+}
+
+// ---------------------------------------------------------------- animation
+
+// One desktop computer: monitor on a stand. `screenLit` brightens the screen
+// of the station that is receiving.
+void drawComputer(QPainter &p, QPointF topLeft, double screenLit)
+{
+    p.save();
+    p.translate(topLeft);
+    const QRectF bezel(0, 0, 44, 34);
+
+    // Stand and foot.
+    QLinearGradient standG(0, 34, 0, 44);
+    standG.setColorAt(0, QColor(0x6b, 0x73, 0x80));
+    standG.setColorAt(1, QColor(0x9a, 0xa3, 0xb0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(standG);
+    QPainterPath stand;
+    stand.moveTo(18, 33);
+    stand.lineTo(26, 33);
+    stand.lineTo(27.5, 41);
+    stand.lineTo(16.5, 41);
+    stand.closeSubpath();
+    p.drawPath(stand);
+    QLinearGradient footG(0, 40, 0, 45);
+    footG.setColorAt(0, QColor(0xc3, 0xca, 0xd4));
+    footG.setColorAt(1, QColor(0x7c, 0x85, 0x92));
+    p.setBrush(footG);
+    p.setPen(QPen(QColor(0x4a, 0x52, 0x5e), 0.8));
+    p.drawRoundedRect(QRectF(9.5, 40.5, 25, 4.5), 2, 2);
+
+    // Bezel.
+    QLinearGradient bz(0, 0, 0, 34);
+    bz.setColorAt(0, QColor(0xe4, 0xe8, 0xee));
+    bz.setColorAt(1, QColor(0xa8, 0xb0, 0xbc));
+    p.setPen(QPen(QColor(0x3c, 0x44, 0x50), 1.0));
+    p.setBrush(bz);
+    p.drawRoundedRect(bezel.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+
+    // Screen.
+    const QRectF screen(3.5, 3.5, 37, 24);
+    QLinearGradient sg(screen.topLeft(), screen.bottomRight());
+    const QColor dim1(0x1d, 0x4f, 0x94), dim2(0x0e, 0x27, 0x4f);
+    const QColor lit1(0x4a, 0xa0, 0xff), lit2(0x1a, 0x5c, 0xb8);
+    auto mix = [](const QColor &a, const QColor &b, double t) {
+        return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                                float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                                float(a.blueF() + (b.blueF() - a.blueF()) * t));
+    };
+    sg.setColorAt(0, mix(dim1, lit1, screenLit));
+    sg.setColorAt(1, mix(dim2, lit2, screenLit));
+    p.setPen(QPen(QColor(0x2a, 0x30, 0x3a), 0.8));
+    p.setBrush(sg);
+    p.drawRect(screen);
+
+    // A few lines of "text" on the screen.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xd8, 0xea, 0xff, int(110 + 90 * screenLit)));
+    const double widths[] = {20, 26, 14, 22};
+    for (int i = 0; i < 4; ++i)
+        p.drawRect(QRectF(7, 7.5 + i * 4.5, widths[i], 1.6));
+
+    // Glare.
+    QPainterPath glare;
+    glare.moveTo(screen.left() + 0.5, screen.top() + 0.5);
+    glare.lineTo(screen.left() + 22, screen.top() + 0.5);
+    glare.lineTo(screen.left() + 8, screen.bottom() - 0.5);
+    glare.lineTo(screen.left() + 0.5, screen.bottom() - 0.5);
+    glare.closeSubpath();
+    QLinearGradient gg(screen.topLeft(), QPointF(screen.left() + 16, screen.bottom()));
+    gg.setColorAt(0, QColor(255, 255, 255, 60));
+    gg.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setBrush(gg);
+    p.drawPath(glare);
+
+    // Power light on the bezel.
+    p.setBrush(QColor(0x2e, 0xc4, 0x6e));
+    p.drawEllipse(QPointF(39, 30.8), 1.1, 1.1);
+    p.restore();
+}
+
+QPainterPath cablePath()
+{
+    QPainterPath path;
+    path.moveTo(36, 86.5);
+    path.cubicTo(62, 92, 82, 76, 80, 51);
+    return path;
+}
+
+// Frame 0 shows the idle line; frames 1 to 8 carry the signal from the left
+// station to the right one, whose screen lights up as it arrives.
+QImage drawProgressFrame(int frame)
+{
+    QImage img = transparentImage(101, 95);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const QPainterPath cable = cablePath();
+    const double t = frame == 0 ? -1.0 : (frame - 0.5) / 8.0;
+    const double lit = frame == 0 ? 0.55 : (frame >= 7 ? (frame - 6) / 2.0 : 0.0);
+
+    drawComputer(p, QPointF(56, 4), lit);
+    drawComputer(p, QPointF(2, 42), frame == 0 ? 0.0 : 0.35);
+
+    // The cable, with a plug at both ends.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x2c, 0x33, 0x3e), 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(cable);
+    p.setPen(QPen(QColor(0x6d, 0x78, 0x88), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(cable.translated(-0.4, -0.5));
+    p.setPen(QPen(QColor(0x2c, 0x33, 0x3e), 0.8));
+    p.setBrush(QColor(0x8a, 0x94, 0xa3));
+    p.drawRoundedRect(QRectF(31.5, 84, 5, 5), 1, 1);
+    p.drawRoundedRect(QRectF(77.5, 48.5, 5, 4.5), 1, 1);
+
+    if (t >= 0) {
+        // A short trail behind the signal.
+        for (int k = 3; k >= 1; --k) {
+            const double tt = t - k * 0.035;
+            if (tt < 0)
+                continue;
+            const QPointF q = cable.pointAtPercent(tt);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(kSignal.red(), kSignal.green(), kSignal.blue(), 150 - k * 40));
+            p.drawEllipse(q, 1.9 - k * 0.3, 1.9 - k * 0.3);
+        }
+        const QPointF at = cable.pointAtPercent(t);
+        QRadialGradient glow(at, 7);
+        glow.setColorAt(0.0, QColor(0xe8, 0xff, 0xf0, 255));
+        glow.setColorAt(0.3, QColor(kSignal.red(), kSignal.green(), kSignal.blue(), 220));
+        glow.setColorAt(1.0, QColor(kSignal.red(), kSignal.green(), kSignal.blue(), 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(at, 7, 7);
+    }
+    p.end();
+    return img;
+}
+
+// ---------------------------------------------------------------- warning
+
+QImage drawWarning()
+{
+    QImage img = transparentImage(39, 40);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    auto triangle = [](QPointF o, double w, double h, double r) {
+        // A triangle with rounded corners of radius r.
+        const QPointF top(o.x() + w / 2, o.y());
+        const QPointF left(o.x(), o.y() + h);
+        const QPointF right(o.x() + w, o.y() + h);
+        const QPointF pts[3] = {top, right, left};
+        QPainterPath path;
+        for (int i = 0; i < 3; ++i) {
+            const QPointF prev = pts[(i + 2) % 3], cur = pts[i], next = pts[(i + 1) % 3];
+            const QLineF a(cur, prev), b(cur, next);
+            const QPointF pa = a.pointAt(r / a.length()), pb = b.pointAt(r / b.length());
+            if (i == 0)
+                path.moveTo(pa);
+            else
+                path.lineTo(pa);
+            path.quadTo(cur, pb);
+        }
+        path.closeSubpath();
+        return path;
+    };
+
+    const QPainterPath shape = triangle(QPointF(1.5, 1.5), 34, 32, 4.5);
+
+    // Grey shadow, slightly blurred by stacking.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(QColor(0x50, 0x50, 0x50, 55));
+        p.drawPath(shape.translated(2.4 + i * 0.5, 3.0 + i * 0.5));
+    }
+
+    QLinearGradient fill(0, 1.5, 0, 33.5);
+    fill.setColorAt(0, QColor(0xff, 0xe9, 0x6a));
+    fill.setColorAt(1, QColor(0xf5, 0xb8, 0x00));
+    p.setBrush(fill);
+    p.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(shape);
+
+    // Inner highlight along the top edges.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 110), 1.0));
+    p.drawPath(triangle(QPointF(4.2, 4.5), 28.6, 27.0, 3.5));
+
+    // Exclamation mark: a tapering bar and a dot.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    QPainterPath bar;
+    bar.moveTo(16.3, 11.0);
+    bar.cubicTo(16.3, 9.6, 20.7, 9.6, 20.7, 11.0);
+    bar.lineTo(19.5, 23.0);
+    bar.cubicTo(19.4, 24.0, 17.6, 24.0, 17.5, 23.0);
+    bar.closeSubpath();
+    p.drawPath(bar);
+    p.drawEllipse(QPointF(18.5, 27.6), 2.0, 2.0);
+    p.end();
+    return img;
+}
+
+// ---------------------------------------------------------------- output
+
+bool save(const QImage &img, const QString &dir, const QString &name)
+{
+    QImage out = img.hasAlphaChannel() ? img.convertToFormat(QImage::Format_ARGB32)
+                                       : img.convertToFormat(QImage::Format_RGB32);
+    const QString path = dir + QLatin1Char('/') + name;
+    if (!out.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s %dx%d\n", qPrintable(path), out.width(), out.height());
+    return true;
+}
+
+// The image enlarged over the light, the mid grey and a dark background, for
+// checking the pixels by eye.
+QImage previewSheet(const QImage &img)
+{
+    const int pad = 12;
+    const int zoom = img.width() < 50 ? 10 : (img.width() < 120 ? 4 : (img.width() < 300 ? 3 : 1));
+    const QColor backs[] = {QColor(0xef, 0xef, 0xef), QColor(0x9f, 0x9f, 0x9f), QColor(0x40, 0x40, 0x40)};
+    const bool stacked = img.width() * zoom > 400;
+    const int cellW = img.width() * zoom + pad, cellH = img.height() * zoom + pad;
+    QImage sheet(pad + (stacked ? cellW : 3 * cellW), pad + (stacked ? 3 * cellH : cellH), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    for (int i = 0; i < 3; ++i) {
+        const QRect r(pad + (stacked ? 0 : i * cellW), pad + (stacked ? i * cellH : 0),
+                      img.width() * zoom, img.height() * zoom);
+        p.fillRect(r, backs[i]);
+        p.drawImage(r, img);
+    }
+    return sheet;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString previewDir;
+    const qsizetype previewAt = args.indexOf(QStringLiteral("--preview"));
+    if (previewAt >= 0 && previewAt + 1 < args.size()) {
+        previewDir = args.at(previewAt + 1);
+        args.remove(previewAt, 2);
+    }
+    const QString dir = QDir::cleanPath(args.isEmpty() ? QString::fromUtf8(TOVAN_IMAGES_DIR) : args.first());
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(dir));
+        return 1;
+    }
+
+    QList<QPair<QString, QImage>> images;
+    images.append({QStringLiteral("splash.png"), drawSplash()});
+    images.append({QStringLiteral("logo.png"), drawLogo()});
+    images.append({QStringLiteral("connect.png"), drawConnectIcon()});
+    for (int i = 0; i < 9; ++i)
+        images.append({QStringLiteral("progress%1.png").arg(i), drawProgressFrame(i)});
+    images.append({QStringLiteral("warning.png"), drawWarning()});
+
+    bool ok = true;
+    for (const auto &entry : images)
+        ok = save(entry.second, dir, entry.first) && ok;
+    if (!previewDir.isEmpty()) {
+        QDir().mkpath(previewDir);
+        for (const auto &entry : images)
+            ok = previewSheet(entry.second).save(previewDir + QStringLiteral("/preview-") + entry.first, "PNG") && ok;
+    }
+    return ok ? 0 : 1;
+}
