@@ -1,1 +1,422 @@
 #include "wndamain.h"
+
+#include "externalclose.h"
+#include "messagebox.h"
+#include "ttoolbar.h"
+#include "tovan/desktop.h"
+#include "tovan/plugininterface.h"
+#include "tovan/pluginwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace TovanKeys;
+
+namespace {
+QString &pluginDirOverride()
+{
+    static QString dir;
+    return dir;
+}
+
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+// The Connect and Disconnect actions share one icon, made once per process.
+const QIcon &connectIcon()
+{
+    static const QIcon icon(QStringLiteral(":/images/connect.png"));
+    return icon;
+}
+
+// Number of a dock area as stored in the settings: 0 none, 1 floating,
+// 2 top, 3 bottom, 4 right, 5 left, 6 hidden.
+int dockNumber(const QMainWindow *window, QToolBar *toolbar)
+{
+    if (toolbar->isHidden())
+        return 6;
+    if (toolbar->isFloating())
+        return 1;
+    switch (window->toolBarArea(toolbar)) {
+    case Qt::TopToolBarArea: return 2;
+    case Qt::BottomToolBarArea: return 3;
+    case Qt::RightToolBarArea: return 4;
+    case Qt::LeftToolBarArea: return 5;
+    default: return 0;
+    }
+}
+} // namespace
+
+void WndAMain::setPluginDirectory(const QString &dir)
+{
+    pluginDirOverride() = dir;
+}
+
+QString WndAMain::pluginDirectory()
+{
+    return pluginDirOverride().isEmpty() ? QCoreApplication::applicationDirPath() : pluginDirOverride();
+}
+
+WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
+{
+    connectIcon();
+    m_container.setRunInt(0, key(Modules), 10000);
+    m_container.setRunInt(0, key(Instances), 20000);
+    m_lastModuleId = 0;
+    setDockNestingEnabled(false);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setWindowTitle(QCoreApplication::translate("QObject", "Tovan Administration Console"));
+
+    auto *box = new QFrame(this);
+    box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    m_desktop = new Desktop(box, this, &m_container);
+    boxLayout->addWidget(m_desktop);
+
+    restoreGeometry();
+    setCentralWidget(box);
+
+    m_connectAction = new QAction(connectIcon(), tr("&Connect..."), this);
+    m_connectAction->setIconText(tr("Connect"));
+    m_connectAction->setToolTip(tr("Connect"));
+    m_connectAction->setShortcut(QKeySequence(tr("Ctrl+N")));
+    m_disconnectAction = new QAction(connectIcon(), tr("&Disconnect"), this);
+    m_disconnectAction->setIconText(tr("Disconnect"));
+    m_disconnectAction->setToolTip(tr("Disconnect"));
+    m_exitAction = new QAction(tr("E&xit"), this);
+    m_exitAction->setIconText(tr("Quits the application"));
+    m_exitAction->setToolTip(tr("Quits the application"));
+    m_exitAction->setShortcut(QKeySequence(tr("Ctrl+Q")));
+    m_aboutAction = new QAction(tr("&About"), this);
+    m_aboutAction->setIconText(tr("About this Application"));
+    m_aboutAction->setToolTip(tr("About this Application"));
+
+    m_connectToolbar = addToolBar(tr("Connections"));
+    m_connectToolbar->setObjectName(QStringLiteral("connect"));
+    m_bookmarksToolbar = addToolBar(tr("Bookmarks"));
+    m_bookmarksToolbar->setObjectName(QStringLiteral("bookmarks"));
+    m_windowsToolbar = new TToolBar(tr("Windows"), this);
+    addToolBar(Qt::BottomToolBarArea, m_windowsToolbar);
+    m_windowsToolbar->setMovable(false);
+    m_windowsToolbar->setFloatable(false);
+
+    m_actionMenu = new QMenu(tr("&Action"), this);
+    m_helpMenu = new QMenu(tr("&Help"), this);
+    m_adminMenu = new QMenu(this);
+    m_windowMenu = new QMenu(tr("&Window"), this);
+    m_bookmarksMenu = new QMenu(tr("&Bookmarks"), this);
+    m_settingsMenu = new QMenu(tr("&Settings"), this);
+    m_settingsMenu->addAction(tr("Options..."))->setData(1);
+
+    slotMenuWindow();
+
+    m_probe.reset();
+    m_bookmarkTimer = new QTimer(this);
+    m_bookmarkTimer->setSingleShot(true);
+    m_removeDllTimer = new QTimer(this);
+    m_removeDllTimer->setSingleShot(true);
+    m_removeDllTimer->setInterval(8000);
+
+    connect(m_desktop, &Desktop::signalReconnect, this,
+            qOverload<int, QString &, QString &, QString &, bool>(&WndAMain::actionConnect));
+    connect(m_aboutAction, &QAction::triggered, this, &WndAMain::slotAboutAbout);
+    connect(m_exitAction, &QAction::triggered, this, &WndAMain::slotActionQuit);
+    connect(m_disconnectAction, &QAction::triggered, this, &WndAMain::slotActionDisconnect);
+    connect(m_connectAction, &QAction::triggered, this, &WndAMain::slotActionConnect);
+    connect(m_bookmarkTimer, &QTimer::timeout, this, &WndAMain::slotMenuBookmarks);
+    connect(m_removeDllTimer, &QTimer::timeout, this, &WndAMain::slotRemoveDll);
+    auto entryNumber = [](QAction *action) { return action->data().toInt(); };
+    connect(m_settingsMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotPopupSettings(entryNumber(a)); });
+    connect(m_windowMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotPopupWindow(entryNumber(a)); });
+    connect(m_bookmarksMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotPopupBookmarks(entryNumber(a)); });
+    connect(m_adminMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotAdminMenu(entryNumber(a)); });
+    connect(m_desktop, &Desktop::windowActivated, this, &WndAMain::slotMenuWindow);
+    connect(m_desktop, &Desktop::windowActivated, this, &WndAMain::slotChangeAdminMenu);
+    connect(m_desktop, &Desktop::signalNewDialog, this, &WndAMain::slotChangeAdminMenu);
+    connect(m_desktop, &Desktop::signalCloseDll, this, &WndAMain::slotCloseDll);
+
+    m_actionMenu->addAction(m_connectAction);
+    m_actionMenu->addAction(m_disconnectAction);
+    m_actionMenu->addSeparator();
+    m_actionMenu->addAction(m_exitAction);
+    m_connectToolbar->addAction(m_connectAction);
+    m_connectToolbar->addAction(m_disconnectAction);
+    m_disconnectAction->setEnabled(false);
+
+    menuBar()->addMenu(m_actionMenu);
+    m_bookmarksMenuAction = menuBar()->addMenu(m_bookmarksMenu);
+    menuBar()->addMenu(m_settingsMenu);
+    menuBar()->addMenu(m_windowMenu);
+    menuBar()->addMenu(m_helpMenu);
+
+    statusBar()->showMessage(tr("Ready."));
+
+    scanPlugins();
+    if (m_container.runInt(0, key(Modules)) == 10000) {
+        m_connectAction->setEnabled(false);
+        m_bookmarksMenuAction->setEnabled(false);
+    }
+
+    QTimer::singleShot(1, this, &WndAMain::slotLoadBookmarks);
+
+    connect(m_desktop, &Desktop::signalWindowAdded, this, &WndAMain::slotMenuWindow);
+    connect(m_desktop, &Desktop::signalWindowAdded, this, &WndAMain::slotChangeAdminMenu);
+    connect(m_desktop, &Desktop::signalWindowRemoved, this, &WndAMain::slotMenuWindow);
+
+    m_container.setAddress(0, key(DesktopAddress), quintptr(m_desktop));
+    m_container.setAddress(0, key(StatusBarAddress), quintptr(statusBar()));
+
+    new ExternalClose(this);
+}
+
+WndAMain::~WndAMain()
+{
+    delete m_bookmarkTimer;
+    m_bookmarkTimer = nullptr;
+    saveGeometry();
+    m_container.removeSection(0);
+    releaseProbe();
+}
+
+QToolBar *WndAMain::windowsToolbar() const
+{
+    return m_windowsToolbar;
+}
+
+void WndAMain::setDirectConnection(int id, const QString &host, const QString &port,
+                                   const QString &user, const QString &passwd)
+{
+    m_reqId = id;
+    m_reqHost = host;
+    m_reqPort = port;
+    m_reqUser = user;
+    m_reqPasswd = passwd;
+}
+
+// ---- window and toolbar state ---------------------------------------------
+
+void WndAMain::restoreGeometry()
+{
+    const int width = m_container.getInt(0, QStringLiteral("width"), true, QStringLiteral("/Admin/width"), 0);
+    const int height = m_container.getInt(0, QStringLiteral("height"), true, QStringLiteral("/Admin/height"), 0);
+    const bool maximized = m_container.getBool(0, QStringLiteral("maximized"), true, QStringLiteral("/Admin/maximized"), false);
+    if (width != 0 && height != 0)
+        resize(qBound(1, width, QWIDGETSIZE_MAX), qBound(1, height, QWIDGETSIZE_MAX));
+
+    const int x = m_container.getInt(0, QStringLiteral("x"), true, QStringLiteral("/Admin/x"), 30);
+    const int y = m_container.getInt(0, QStringLiteral("y"), true, QStringLiteral("/Admin/y"), 30);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize desktopSize = screen ? screen->virtualSize() : QSize(0, 0);
+    // 64-bit sums: hand-edited values near INT_MAX must not wrap around.
+    if (x > -5 && y > -5 && qint64(x) + 40 < desktopSize.width() && qint64(y) + 40 < desktopSize.height())
+        move(x, y);
+    else
+        move(0, 0);
+
+    if (maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void WndAMain::saveGeometry()
+{
+    if (isMaximized()) {
+        m_container.setBool(0, QStringLiteral("maximized"), true, QStringLiteral("/Admin/maximized"), true);
+        return;
+    }
+    m_container.setInt(0, QStringLiteral("width"), width(), QStringLiteral("/Admin/width"), true);
+    m_container.setInt(0, QStringLiteral("height"), height(), QStringLiteral("/Admin/height"), true);
+    m_container.setInt(0, QStringLiteral("x"), pos().x(), QStringLiteral("/Admin/x"), true);
+    m_container.setInt(0, QStringLiteral("y"), pos().y(), QStringLiteral("/Admin/y"), true);
+    m_container.setBool(0, QStringLiteral("maximized"), false, QStringLiteral("/Admin/maximized"), true);
+}
+
+void WndAMain::saveToolbars()
+{
+    saveToolbar(m_connectToolbar, QStringLiteral("/Admin/ToolBars/connect/"), true);
+    saveToolbar(m_bookmarksToolbar, QStringLiteral("/Admin/ToolBars/bookmarks/"), false);
+}
+
+void WndAMain::saveToolbar(QToolBar *toolbar, const QString &path, bool withX)
+{
+    const int dock = dockNumber(this, toolbar);
+    const Qt::ToolBarArea area = toolBarArea(toolbar);
+    const bool horizontal = area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea;
+
+    // Position within the dock area: the toolbars of the area in line order,
+    // then along the line; the offset is the gap to the previous bar's end.
+    QList<QToolBar *> inArea;
+    const QList<QToolBar *> all = findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QToolBar *other : all)
+        if (!other->isFloating() && toolBarArea(other) == area)
+            inArea.append(other);
+    std::sort(inArea.begin(), inArea.end(), [horizontal](QToolBar *a, QToolBar *b) {
+        const QPoint pa = a->pos(), pb = b->pos();
+        return horizontal ? std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x())
+                          : std::pair(pa.x(), pa.y()) < std::pair(pb.x(), pb.y());
+    });
+    const int index = std::max<int>(0, int(inArea.indexOf(toolbar)));
+    int offset = horizontal ? toolbar->x() : toolbar->y();
+    if (index > 0) {
+        QToolBar *previous = inArea.at(index - 1);
+        const bool sameLine = horizontal ? previous->y() == toolbar->y() : previous->x() == toolbar->x();
+        if (sameLine)
+            offset = horizontal ? toolbar->x() - previous->geometry().right() - 1
+                                : toolbar->y() - previous->geometry().bottom() - 1;
+    }
+
+    m_container.setInt(0, QStringLiteral("dock"), dock, path + QStringLiteral("dock"), true);
+    m_container.setInt(0, QStringLiteral("index"), index, path + QStringLiteral("index"), true);
+    m_container.setBool(0, QStringLiteral("nl"), toolBarBreak(toolbar), path + QStringLiteral("nl"), true);
+    m_container.setInt(0, QStringLiteral("offset"), std::max(0, offset), path + QStringLiteral("offset"), true);
+    m_container.setBool(0, QStringLiteral("visible"), !toolbar->isHidden(), path + QStringLiteral("visible"), true);
+    if (withX)
+        m_container.setInt(0, QStringLiteral("x"), toolbar->x(), path + QStringLiteral("x"), true);
+    m_container.setInt(0, QStringLiteral("y"), toolbar->y(), path + QStringLiteral("y"), true);
+}
+
+// ---- closing ----------------------------------------------------------------
+
+void WndAMain::closeEvent(QCloseEvent *event)
+{
+    saveToolbars();
+
+    const QList<QWidget *> windows = m_desktop->windows();
+    const QHash<QWidget *, QWidget *> owners = m_desktop->owners();
+    QList<QPointer<QWidget>> toAsk;
+    for (QWidget *window : windows)
+        if (!owners.contains(window))
+            toAsk.append(window);
+
+    for (const QPointer<QWidget> &window : toAsk) {
+        if (!window) // closed along with an earlier window
+            continue;
+        if (PluginWindow *plugin = PluginWindow::of(window); plugin && plugin->leaveOpen())
+            continue;
+        m_desktop->activateWindow(window);
+        if (!Desktop::closeWithDeletion(window)) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void WndAMain::slotActionQuit()
+{
+    close();
+}
+
+void WndAMain::slotActionDisconnect()
+{
+    QWidget *window = m_desktop->activePluginWindow();
+    if (!window)
+        return;
+    Desktop::closeWithDeletion(m_desktop->ownerOf(window));
+}
+
+void WndAMain::slotToolBars() {}
+
+void WndAMain::slotChangeAdminMenu() {}
+
+void WndAMain::slotAdminMenu(int id)
+{
+    Q_EMIT signalAdminMenu(id);
+}
+
+// ---- window menu -------------------------------------------------------------
+
+void WndAMain::slotMenuWindow()
+{
+    QWidget *active = m_desktop->activePluginWindow();
+    m_disconnectAction->setEnabled(active != nullptr);
+
+    m_windowMenu->clear();
+    m_helpMenu->clear();
+    m_windowsToolbar->clear();
+    m_windowMap.clear();
+
+    m_windowMenu->addAction(tr("&Cascade"))->setData(100);
+    m_windowMenu->addAction(tr("&Tile"))->setData(101);
+    const QList<QWidget *> windows = m_desktop->windows();
+    m_windowsToolbar->setVisible(!windows.isEmpty());
+    if (!windows.isEmpty())
+        m_windowMenu->addSeparator();
+    int n = 1;
+    for (QWidget *window : windows) {
+        if (n > 40)
+            break;
+        QString text = window->windowTitle();
+        const qsizetype dash = text.lastIndexOf(QStringLiteral(" - "));
+        if (dash > 0)
+            text = text.mid(dash + 3);
+        QAction *button = m_windowsToolbar->addAction(window->windowIcon(), text);
+        button->setCheckable(true);
+        button->setChecked(window == active);
+        connect(button, &QAction::triggered, this, [this, n] {
+            slotPopupWindow(n);
+            slotMenuWindow();
+        });
+        if (n <= 10) {
+            const QString label = n < 10 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("1&0 ");
+            QAction *entry = m_windowMenu->addAction(label + window->windowTitle());
+            entry->setData(n);
+            entry->setCheckable(true);
+            entry->setChecked(window == active);
+        }
+        m_windowMap.insert(n, window);
+        ++n;
+    }
+    m_windowMenu->addSeparator();
+    m_windowMenu->addAction(tr("&Windows..."))->setData(102);
+    m_helpMenu->addAction(m_aboutAction);
+}
+
+void WndAMain::slotPopupWindow(int id)
+{
+    if (id >= 1 && id <= 10) {
+        if (QWidget *window = m_windowMap.value(id))
+            m_desktop->activateWindow(window);
+    } else if (id == 100) {
+        m_desktop->cascadeSubWindows();
+    } else if (id == 101) {
+        m_desktop->tileSubWindows();
+    }
+}
+
+void WndAMain::slotHelp() {}
+
+// ---- other menus ---------------------------------------------------------------
+
+void WndAMain::slotActionConnect()
+{
+    if (m_container.runInt(0, key(Modules)) == 10000) {
+        ConsoleMessage::warning(this, tr("No administration plugin module loaded"));
+        return;
+    }
+}
+
+void WndAMain::slotAboutAbout()
+{
+    QMessageBox::about(this, QCoreApplication::translate("QObject", "Tovan Administration Console"),
+                       QCoreApplication::translate("QObject", "Tovan Administration Console"));
+}
+
+void WndAMain::slotPopupSettings(int) {}
+void WndAMain::slotMenuBookmarks() {}
+void WndAMain::slotPopupBookmarks(int) {}
+void WndAMain::slotToolbarBookmarks(int) {}

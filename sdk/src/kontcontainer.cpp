@@ -42,33 +42,35 @@ struct KontContainer::Private
         return r == s->end() ? nullptr : &r.value();
     }
 
-    // Settings values may have been edited by hand: anything that is not a
-    // clean number or boolean counts as absent and yields the default.
-    int readInt(const QString &path, int def)
-    {
-        const QVariant v = settings.value(path);
-        bool ok = false;
-        const int i = v.isValid() ? v.toString().trimmed().toInt(&ok) : 0;
-        return ok ? i : def;
-    }
-    bool readBool(const QString &path, bool def)
-    {
-        const QVariant v = settings.value(path);
-        if (!v.isValid())
-            return def;
-        const QString s = v.toString().trimmed().toLower();
-        if (s == QLatin1String("true") || s == QLatin1String("1"))
-            return true;
-        if (s == QLatin1String("false") || s == QLatin1String("0"))
-            return false;
-        return def;
-    }
+    int readInt(const QString &path, int def) { return KontContainer::readSettingsInt(settings, path, def); }
+    bool readBool(const QString &path, bool def) { return KontContainer::readSettingsBool(settings, path, def); }
     QString readString(const QString &path, const QString &def)
     {
         const QVariant v = settings.value(path, def);
         return v.canConvert<QString>() ? v.toString() : def;
     }
 };
+
+qint32 KontContainer::readSettingsInt(QSettings &settings, const QString &path, qint32 defaultValue)
+{
+    const QVariant v = settings.value(path);
+    bool ok = false;
+    const qint32 i = v.isValid() ? v.toString().trimmed().toInt(&ok) : 0;
+    return ok ? i : defaultValue;
+}
+
+bool KontContainer::readSettingsBool(QSettings &settings, const QString &path, bool defaultValue)
+{
+    const QVariant v = settings.value(path);
+    if (!v.isValid())
+        return defaultValue;
+    const QString s = v.toString().trimmed().toLower();
+    if (s == QLatin1String("true") || s == QLatin1String("1"))
+        return true;
+    if (s == QLatin1String("false") || s == QLatin1String("0"))
+        return false;
+    return defaultValue;
+}
 
 KontContainer::KontContainer() : d(std::make_unique<Private>()) {}
 

@@ -88,6 +88,11 @@ public:
 
     QSettings &settings();
 
+    // Settings entries may have been edited by hand: a value that is not a
+    // clean integer or boolean counts as absent and yields the default.
+    static qint32 readSettingsInt(QSettings &settings, const QString &path, qint32 defaultValue);
+    static bool readSettingsBool(QSettings &settings, const QString &path, bool defaultValue);
+
 private:
     static QString dash() { return QStringLiteral("-"); }
     struct Private;

@@ -96,8 +96,8 @@ inline constexpr char LastSocket[] = "last_socket";      // address-sized: the d
 // Section 0 of the console's container.
 inline constexpr char Modules[] = "modules";
 inline constexpr char Instances[] = "instances";
-inline constexpr char Desktop[] = "desktop";             // address of the Desktop
-inline constexpr char StatusBar[] = "statusbar";         // address of the QStatusBar
+inline constexpr char DesktopAddress[] = "desktop";     // address of the Desktop
+inline constexpr char StatusBarAddress[] = "statusbar"; // address of the QStatusBar
 
 // A connection request a plug-in writes into a section of its own choice
 // before calling WndAMain::actionConnect(int) or Desktop::slotCloseWindow(QWidget*, int).

@@ -1,0 +1,21 @@
+// Message boxes captioned with the program name and a single OK button. Tests
+// install a handler that records the message instead of showing a box.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+namespace ConsoleMessage {
+
+using Handler = std::function<void(QMessageBox::Icon icon, const QString &text)>;
+
+void warning(QWidget *parent, const QString &text);
+void critical(QWidget *parent, const QString &text);
+void information(QWidget *parent, const QString &text);
+
+// Replaces the boxes by handler; an empty handler shows boxes again.
+void setHandler(Handler handler);
+
+} // namespace ConsoleMessage

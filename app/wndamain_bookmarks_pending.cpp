@@ -1,0 +1,3 @@
+#include "wndamain.h"
+void WndAMain::slotLoadBookmarks() { slotMenuBookmarks(); }
+void WndAMain::slotPassword() {}
