@@ -1,0 +1,32 @@
+// Finds the plug-in modules in a folder and registers each one as a numbered
+// plug-in section of the console's container; plus the small module-loading
+// layer that the connect and unload code reuse.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <tovan/plugininterface.h>
+
+class KontContainer;
+
+// Scans directory (the program's folder) once: every plain file whose
+// complete suffix is "dll" in any case, in name order ignoring case, is
+// loaded, checked against the plug-in interface, asked for its metadata and
+// unloaded again. Plug-ins get sections from section 0's "modules" on, which
+// grows by one per plug-in (it is set to 10000 first if absent). Nothing is
+// reported: files that are no plug-in are skipped.
+void registerPlugins(KontContainer &container, const QString &directory);
+
+// The "path" value for a file name: its local 8-bit form cut to 511 bytes,
+// dropping a multibyte character that the cut split.
+QString registryPathName(const QString &fileName);
+
+// Module handles are address-sized so they can be kept under "dll"; 0 means
+// no module. Always load by absolute path, never a bare name that a search
+// path could resolve elsewhere.
+quintptr loadModule(const QString &absolutePath);
+// The module's "init_interface" record, or null when it exports none.
+const TovanInitInterface *resolveInterface(quintptr module);
+// Unloads and forgets the handle; 0 is ignored.
+void unloadModule(quintptr module);
