@@ -1,0 +1,285 @@
+#include "pluginregistry.h"
+#include "tovantest.h"
+
+#include <tovan/kontcontainer.h>
+#include <tovan/plugininterface.h>
+
+#include <QFile>
+#include <QImage>
+
+namespace {
+
+constexpr int First = 10000;
+
+QString fixture(const QString &name)
+{
+    return TovanTest::fixtureDir() + QLatin1Char('/') + name;
+}
+
+// Copies fixtures into dir: "good.dll" as it is, "good.dll>other.dll" under
+// another name.
+bool stage(const QTemporaryDir &dir, const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        const QStringList parts = entry.split(QLatin1Char('>'));
+        const QString target = dir.filePath(parts.value(1, parts.at(0)));
+        if (!QFile::copy(fixture(parts.at(0)), target))
+            return false;
+    }
+    return true;
+}
+
+// Whether any file below dir is mapped into this process.
+bool mapped(const QString &dir)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains(QFile::encodeName(dir));
+}
+
+QString k(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+struct Registry
+{
+    KontContainer container;
+    explicit Registry(const QString &dir)
+    {
+        container.setRunInt(0, k(TovanKeys::Modules), First);
+        container.setRunInt(0, k(TovanKeys::Instances), 20000);
+        registerPlugins(container, dir);
+    }
+    int modules() { return container.runInt(0, k(TovanKeys::Modules)); }
+    QStringList paths()
+    {
+        QStringList result;
+        for (int s = First; s < modules(); ++s)
+            result << container.runString(s, k(TovanKeys::Path));
+        return result;
+    }
+};
+
+} // namespace
+
+class TestPluginRegistry : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QFile::exists(fixture(QStringLiteral("good.dll"))), qPrintable(TovanTest::fixtureDir()));
+    }
+
+    // One directory entry at a time: is it registered?
+    void candidates_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("registered");
+        QTest::newRow("well-formed") << QStringLiteral("good.dll") << true;
+        QTest::newRow("upper-case extension") << QStringLiteral("Tool.DLL") << true;
+        QTest::newRow("mixed-case extension") << QStringLiteral("good.dll>Mixed.Dll") << true;
+        QTest::newRow("complete suffix old.dll") << QStringLiteral("tool.old.dll") << false;
+        QTest::newRow("no extension") << QStringLiteral("good.dll>gooddll") << false;
+        QTest::newRow("other extension") << QStringLiteral("good.dll>good.so") << false;
+        QTest::newRow("interface version 5") << QStringLiteral("iface5.dll") << false;
+        QTest::newRow("toolkit version 302") << QStringLiteral("toolkit302.dll") << false;
+        QTest::newRow("not a library") << QStringLiteral("junk.dll") << false;
+        QTest::newRow("library cut in half") << QStringLiteral("half") << false;
+        QTest::newRow("library without its last byte") << QStringLiteral("tail") << false;
+        QTest::newRow("empty file") << QStringLiteral("empty") << false;
+        QTest::newRow("symbolic link to a plug-in") << QStringLiteral("symlink") << false;
+        QTest::newRow("directory") << QStringLiteral("directory") << false;
+    }
+
+    void candidates()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, registered);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        if (entry == QLatin1String("half") || entry == QLatin1String("tail") || entry == QLatin1String("empty")) {
+            QFile good(fixture(QStringLiteral("good.dll")));
+            QVERIFY(good.open(QIODevice::ReadOnly));
+            const QByteArray whole = good.readAll();
+            const qsizetype keep = entry == QLatin1String("half") ? whole.size() / 2
+                                 : entry == QLatin1String("tail") ? whole.size() - 1
+                                                                  : 0;
+            QFile cut(dir.filePath(entry + QStringLiteral(".dll")));
+            QVERIFY(cut.open(QIODevice::WriteOnly));
+            cut.write(whole.left(keep));
+        } else if (entry == QLatin1String("symlink")) {
+            QVERIFY(QFile::link(fixture(QStringLiteral("good.dll")), dir.filePath(QStringLiteral("link.dll"))));
+        } else if (entry == QLatin1String("directory")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.dll")));
+            QVERIFY(stage(dir, {QStringLiteral("good.dll>folder.dll/good.dll")}));
+        } else {
+            QVERIFY(stage(dir, {entry}));
+        }
+
+        Registry registry(dir.path());
+        QCOMPARE(registry.modules(), registered ? First + 1 : First);
+        if (registered)
+            QCOMPARE(registry.paths(), QStringList{entry.section(QLatin1Char('>'), -1)});
+        QVERIFY(!mapped(dir.path()));
+    }
+
+    // Sections follow the file names ignoring case; the first plug-in of a
+    // name is the one offered in menus.
+    void orderAndMenuItem()
+    {
+        QTemporaryDir dir;
+        QVERIFY(stage(dir, {QStringLiteral("Tool.DLL"), QStringLiteral("noicon.dll"), QStringLiteral("good2.dll"),
+                            QStringLiteral("junk.dll"), QStringLiteral("good.dll"), QStringLiteral("iface5.dll")}));
+        Registry registry(dir.path());
+
+        QCOMPARE(registry.paths(), (QStringList{QStringLiteral("good.dll"), QStringLiteral("good2.dll"),
+                                                QStringLiteral("noicon.dll"), QStringLiteral("Tool.DLL")}));
+        const QString name = k(TovanKeys::Name);
+        QCOMPARE(registry.container.runString(First, name), registry.container.runString(First + 1, name));
+        const QString menuItem = k(TovanKeys::MenuItem);
+        QVERIFY(registry.container.runBool(First, menuItem));
+        QVERIFY(!registry.container.contains(First + 1, menuItem));
+        QVERIFY(registry.container.runBool(First + 2, menuItem));
+        QVERIFY(registry.container.runBool(First + 3, menuItem));
+        QCOMPARE(registry.container.runInt(0, k(TovanKeys::Instances)), 20000);
+        QVERIFY(!registry.container.hasSection(First + 4));
+        QVERIFY(!mapped(dir.path()));
+    }
+
+    void metadataCopied()
+    {
+        QTemporaryDir dir;
+        QVERIFY(stage(dir, {QStringLiteral("good.dll"), QStringLiteral("noicon.dll"), QStringLiteral("splash.dll")}));
+        Registry registry(dir.path());
+        QCOMPARE(registry.modules(), First + 3);
+        KontContainer &c = registry.container;
+        const int good = First;
+
+        QCOMPARE(c.runInt(good, k(TovanKeys::Id)), 4242);
+        QCOMPARE(c.runInt(good, k(TovanKeys::MajorVersion)), 5);
+        QCOMPARE(c.runInt(good, k(TovanKeys::MinorVersion)), 3);
+        QCOMPARE(c.runInt(good, k(TovanKeys::BuildVersion)), 7);
+        QCOMPARE(c.runInt(good, k(TovanKeys::VextorVersion)), 20);
+        QCOMPARE(c.runInt(good, k(TovanKeys::QtVersion)), 303);
+        QCOMPARE(c.runString(good, k(TovanKeys::QtVersionStr)), QStringLiteral("3.0.3"));
+        QCOMPARE(c.runInt(good, k(TovanKeys::DefaultPort)), 7300);
+        QCOMPARE(c.runString(good, k(TovanKeys::Name)), QStringLiteral("Fixture Server"));
+        QCOMPARE(c.runString(good, k(TovanKeys::ShortName)), QStringLiteral("good"));
+        QCOMPARE(c.runString(good, k(TovanKeys::FileName)), QStringLiteral("good"));
+        QCOMPARE(c.runString(good, k(TovanKeys::Edition)), QStringLiteral("Test"));
+        QCOMPARE(c.runString(good, k(TovanKeys::HelpFileName)), QStringLiteral("good.html"));
+        QCOMPARE(c.runString(good, k(TovanKeys::HelpMenuItem)), QStringLiteral("Fixture Server Help"));
+        QCOMPARE(c.runInt(good, k(TovanKeys::MinimalWidth)), 320);
+        QCOMPARE(c.runInt(good, k(TovanKeys::PluginVersion)), 2);
+        QCOMPARE(c.runInt(good, k(TovanKeys::PluginMinVersion)), 1);
+        // Keys the plug-in leaves out are still written, as "" and 0.
+        QVERIFY(c.contains(good, k(TovanKeys::Configuration)));
+        QCOMPARE(c.runString(good, k(TovanKeys::Configuration)), QString());
+        QVERIFY(c.contains(good, k(TovanKeys::MinimalHeight)));
+        QCOMPARE(c.runInt(good, k(TovanKeys::MinimalHeight)), 0);
+
+        QVERIFY(c.getAddress(good, k(TovanKeys::MainFunction)) != 0);
+        QVERIFY(c.getAddress(good, k(TovanKeys::InitFunction)) != 0);
+        QVERIFY(c.getAddress(good, k(TovanKeys::MainFunction)) != c.getAddress(good, k(TovanKeys::InitFunction)));
+
+        int size = 0;
+        const char *icon = c.getData(good, k(TovanKeys::Icon16), &size);
+        QVERIFY(icon);
+        QCOMPARE(QImage::fromData(QByteArray(icon, size), "PNG").size(), QSize(16, 16));
+        QVERIFY(!c.contains(good, k(TovanKeys::SplashScreen)));
+
+        // noicon.dll publishes an empty icon: no key at all.
+        QCOMPARE(c.runString(First + 1, k(TovanKeys::Path)), QStringLiteral("noicon.dll"));
+        QVERIFY(!c.contains(First + 1, k(TovanKeys::Icon16)));
+        QVERIFY(!c.getData(First + 1, k(TovanKeys::Icon16)));
+
+        const char *splash = c.getData(First + 2, k(TovanKeys::SplashScreen), &size);
+        QVERIFY(splash);
+        QVERIFY(!QImage::fromData(QByteArray(splash, size), "PNG").isNull());
+    }
+
+    void noPlugins_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("empty directory") << QStringList() << true;
+        QTest::newRow("only non-plug-ins") << QStringList{QStringLiteral("junk.dll"), QStringLiteral("tool.old.dll"),
+                                                          QStringLiteral("toolkit302.dll")}
+                                           << true;
+        QTest::newRow("missing directory") << QStringList() << false;
+    }
+
+    void noPlugins()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        QVERIFY(stage(dir, entries));
+        Registry registry(exists ? dir.path() : dir.filePath(QStringLiteral("missing")));
+        QCOMPARE(registry.modules(), First);
+        QVERIFY(!registry.container.hasSection(First));
+    }
+
+    void startsAt10000WithoutCounter()
+    {
+        QTemporaryDir dir;
+        QVERIFY(stage(dir, {QStringLiteral("good.dll")}));
+        KontContainer container;
+        registerPlugins(container, dir.path());
+        QCOMPARE(container.runInt(0, k(TovanKeys::Modules)), First + 1);
+        QCOMPARE(container.runString(First, k(TovanKeys::Path)), QStringLiteral("good.dll"));
+    }
+
+    // File names on this system stop at 255 bytes (NAME_MAX), so a name over
+    // 511 bytes cannot be put on disk; the cut is tested on its own.
+    void pathNameCut_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("short") << QStringLiteral("good.dll") << QStringLiteral("good.dll");
+        QTest::newRow("511 bytes") << QString(511, QLatin1Char('a')) << QString(511, QLatin1Char('a'));
+        QTest::newRow("600 bytes") << QString(600, QLatin1Char('a')) << QString(511, QLatin1Char('a'));
+        // 300 two-byte characters: 511 bytes end inside the 256th.
+        QTest::newRow("cut inside a character") << QString(300, QChar(0xE9)) << QString(255, QChar(0xE9));
+    }
+
+    void pathNameCut()
+    {
+        QFETCH(QString, fileName);
+        QTEST(registryPathName(fileName), "path");
+    }
+
+    // The layer the connect code loads modules with.
+    void moduleHelpers()
+    {
+        QTemporaryDir dir;
+        QVERIFY(stage(dir, {QStringLiteral("good.dll"), QStringLiteral("junk.dll")}));
+
+        QCOMPARE(loadModule(QStringLiteral("good.dll")), quintptr(0)); // never by bare name
+        QCOMPARE(loadModule(dir.filePath(QStringLiteral("junk.dll"))), quintptr(0));
+        QCOMPARE(loadModule(dir.filePath(QStringLiteral("missing.dll"))), quintptr(0));
+        QVERIFY(!resolveInterface(0));
+        unloadModule(0);
+
+        const quintptr module = loadModule(dir.filePath(QStringLiteral("good.dll")));
+        QVERIFY(module != 0);
+        QVERIFY(mapped(dir.path()));
+        const TovanInitInterface *record = resolveInterface(module);
+        QVERIFY(record);
+        QCOMPARE(record->interfaceVersion, 6);
+        QCOMPARE(record->toolkitVersion, 303);
+        KontContainer *metadata = record->initFunction();
+        QVERIFY(metadata);
+        QCOMPARE(metadata->runInt(0, k(TovanKeys::Id)), 4242);
+        unloadModule(module);
+        QVERIFY(!mapped(dir.path()));
+    }
+};
+
+TOVAN_TEST_MAIN(TestPluginRegistry)
+#include "tst_pluginregistry.moc"
