@@ -1,0 +1,54 @@
+#include "bookmarkstore.h"
+
+#include <limits>
+
+bool BookmarkItem::sameRecord(const BookmarkItem &other) const
+{
+    return name == other.name && id == other.id && parent == other.parent
+        && application == other.application && host == other.host
+        && username == other.username && password == other.password && local == other.local
+        && savePassword == other.savePassword;
+}
+
+bool BookmarkFolder::sameRecord(const BookmarkFolder &other) const
+{
+    return name == other.name && id == other.id && parent == other.parent;
+}
+
+int BookmarkStore::addItem(BookmarkItem item)
+{
+    if (minItemId == std::numeric_limits<int>::min())
+        return 0;
+    --minItemId;
+    item.id = minItemId;
+    items.insert(item.id, std::move(item));
+    return minItemId;
+}
+
+int BookmarkStore::addFolder(BookmarkFolder folder)
+{
+    if (maxFolderId == std::numeric_limits<int>::max())
+        return 0;
+    ++maxFolderId;
+    folder.id = maxFolderId;
+    folders.insert(folder.id, std::move(folder));
+    return maxFolderId;
+}
+
+int BookmarkStore::createFolder(const QString &name, void *link, int parent)
+{
+    BookmarkFolder folder;
+    folder.name = name;
+    folder.link = link;
+    folder.parent = parent;
+    return addFolder(std::move(folder));
+}
+
+void BookmarkStore::clear()
+{
+    items.clear();
+    folders.clear();
+    order.clear();
+    maxFolderId = kInitialMaxFolderId;
+    minItemId = kInitialMinItemId;
+}

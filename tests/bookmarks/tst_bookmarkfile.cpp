@@ -1,0 +1,483 @@
+// The bookmark file: its exact bytes, the reader's rules and defaults, the
+// encrypted form, the passphrase check and what a failed save leaves behind.
+#include "bookmarkfile.h"
+#include "faildevice.h"
+
+#include "tovantest.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(data), data.size());
+}
+
+// The store of the twelve-line example: folder 11 "A" holding bookmark -1 "B".
+void fillExample(BookmarkStore &store)
+{
+    BookmarkFolder a;
+    a.id = 11;
+    a.name = QStringLiteral("A");
+    a.parent = 0;
+    store.folders.insert(11, a);
+    BookmarkItem b;
+    b.id = -1;
+    b.name = QStringLiteral("B");
+    b.parent = 11;
+    b.application = 3;
+    b.host = QStringLiteral("localhost");
+    b.local = true;
+    b.username = QStringLiteral("U");
+    store.items.insert(-1, b);
+    store.order = {11, -1};
+    store.maxFolderId = 11;
+    store.minItemId = -1;
+}
+
+// A store with a few of everything, texts that need care included.
+void fillVaried(BookmarkStore &store)
+{
+    fillExample(store);
+    BookmarkItem c;
+    c.name = QStringLiteral("Žluťoučký kůň");
+    c.parent = 1;
+    c.application = 7;
+    c.host = QStringLiteral("db.example.org");
+    c.username = QStringLiteral("admin");
+    c.password = QStringLiteral("p:ss wörd=");
+    c.savePassword = true;
+    store.order.append(store.addItem(c));
+    BookmarkItem d;
+    d.name = QString(3000, QLatin1Char('n')); // far beyond one line's limit
+    d.parent = 0;
+    d.host = QStringLiteral("LOCALHOST");
+    d.username = QStringLiteral("u");
+    d.savePassword = true; // with an empty password
+    store.order.append(store.addItem(d));
+}
+
+void compareStores(const BookmarkStore &actual, const BookmarkStore &expected)
+{
+    QCOMPARE(actual.order, expected.order);
+    QCOMPARE(actual.items.size(), expected.items.size());
+    QCOMPARE(actual.folders.size(), expected.folders.size());
+    for (auto it = expected.items.cbegin(); it != expected.items.cend(); ++it) {
+        QVERIFY(actual.items.contains(it.key()));
+        const BookmarkItem &a = actual.items[it.key()];
+        QCOMPARE(a.name, it->name);
+        QCOMPARE(a.host, it->host);
+        QCOMPARE(a.password, it->password);
+        QVERIFY2(a.sameRecord(*it), qPrintable(QString::number(it.key())));
+    }
+    for (auto it = expected.folders.cbegin(); it != expected.folders.cend(); ++it)
+        QVERIFY(actual.folders.value(it.key()).sameRecord(*it));
+}
+
+// What EnterPassword does once the right passphrase is typed.
+BookmarkFile::PassphrasePrompt promptWith(BookmarkFile &file, const QByteArray &passphrase)
+{
+    return [&file, passphrase] {
+        const QByteArray digest = md5Digest(passphrase);
+        if (file.checkPassphrase(digest) != BookmarkFile::PassphraseCorrect)
+            return false;
+        file.passphraseDigest = digest;
+        file.passphraseKnown = true;
+        return true;
+    };
+}
+
+const QByteArray kExample = "decrypted:\r\n\r\n"
+                            "folder:11\r\nname:A\r\nparent:0\r\n"
+                            "item:1\r\nname:B\r\nparent:11\r\napplication:3\r\n"
+                            "host:localhost\r\nusername:U\r\npassword:0\r\n";
+
+} // namespace
+
+class TestBookmarkFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void exampleFileByteForByte();
+    void fieldRules_data();
+    void fieldRules();
+    void headerOnlyAndMissingFile();
+    void unusedIdsAreDropped();
+    void encryptedRoundTrip();
+    void goldenEncryptedFile();
+    void wrongPassphraseStaysLocked();
+    void checkPassphraseResults_data();
+    void checkPassphraseResults();
+    void savedFileIsOwnerOnly();
+    void failingDeviceReportsError();
+    void failedSaveKeepsOldFile();
+    void unreadableFileIsNeverOverwritten_data();
+    void unreadableFileIsNeverOverwritten();
+    void badInput_data();
+    void badInput();
+
+private:
+    QString path() const { return m_dir->filePath(QStringLiteral("_admin.bkm")); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestBookmarkFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestBookmarkFile::exampleFileByteForByte()
+{
+    QCOMPARE(BookmarkFile::defaultPath(), QDir::homePath() + QStringLiteral("/_admin.bkm"));
+
+    BookmarkStore store;
+    fillExample(store);
+    BookmarkFile file(store, path());
+    QCOMPARE(file.saveBookmarks().status, BookmarkFile::SaveResult::Written);
+    QCOMPARE(readFile(path()), kExample);
+
+    BookmarkStore loaded;
+    BookmarkFile reader(loaded, path());
+    QCOMPARE(reader.loadBookmarks({}), int(BookmarkFile::Loaded));
+    compareStores(loaded, store);
+    QCOMPARE(loaded.maxFolderId, 11);
+    QCOMPARE(loaded.minItemId, -1);
+    QCOMPARE(loaded.createFolder(QStringLiteral("next"), nullptr, 0), 12);
+    QCOMPARE(loaded.addItem(BookmarkItem()), -2);
+    QVERIFY(!reader.isFileProtected());
+}
+
+void TestBookmarkFile::fieldRules_data()
+{
+    QTest::addColumn<QByteArray>("lines");   // after "item:1"
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("default name") << QByteArray() << "name" << QVariant(QStringLiteral("no name"));
+    QTest::newRow("default host") << QByteArray() << "host" << QVariant(QStringLiteral("localhost"));
+    QTest::newRow("default local") << QByteArray() << "local" << QVariant(true);
+    QTest::newRow("default user") << QByteArray() << "username" << QVariant(QStringLiteral("failed"));
+    QTest::newRow("default application") << QByteArray() << "application" << QVariant(1);
+    QTest::newRow("localhost is local") << QByteArray("host:localhost") << "local" << QVariant(true);
+    QTest::newRow("capitals are remote") << QByteArray("host:LOCALHOST") << "local" << QVariant(false);
+    QTest::newRow("other host") << QByteArray("host:example.org") << "local" << QVariant(false);
+    QTest::newRow("flag 0 ignores text") << QByteArray("password:0:c2VjcmV0") << "password" << QVariant(QString());
+    QTest::newRow("flag 0 not saved") << QByteArray("password:0:c2VjcmV0") << "savePassword" << QVariant(false);
+    QTest::newRow("flag 1 empty") << QByteArray("password:1:") << "password" << QVariant(QString());
+    QTest::newRow("flag 1 saved") << QByteArray("password:1:") << "savePassword" << QVariant(true);
+    QTest::newRow("flag 1 text") << QByteArray("password:1:c2VjcmV0") << "password" << QVariant(QStringLiteral("secret"));
+    QTest::newRow("flag 7 counts") << QByteArray("password:7:c2VjcmV0") << "savePassword" << QVariant(true);
+    QTest::newRow("no flag") << QByteArray("password:") << "savePassword" << QVariant(false);
+    QTest::newRow("LF endings") << QByteArray("name:x\nparent:1\n") << "parent" << QVariant(1);
+    QTest::newRow("non-numeric parent") << QByteArray("parent:x1") << "parent" << QVariant(0);
+    QTest::newRow("keys are case-sensitive") << QByteArray("Name:x") << "name" << QVariant(QStringLiteral("no name"));
+    QTest::newRow("rest of line kept") << QByteArray("name:a:b: c ") << "name" << QVariant(QStringLiteral("a:b: c "));
+}
+
+void TestBookmarkFile::fieldRules()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, field);
+    QFETCH(QVariant, expected);
+    writeFile(path(), "decrypted:\r\n\r\nitem:1\r\n" + lines + "\r\n");
+    BookmarkStore store;
+    BookmarkFile file(store, path());
+    QCOMPARE(file.loadBookmarks({}), int(BookmarkFile::Loaded));
+    QVERIFY(store.items.contains(-1));
+    const BookmarkItem &item = store.items[-1];
+    const QVariant actual = field == QLatin1String("name")          ? QVariant(item.name)
+                          : field == QLatin1String("host")          ? QVariant(item.host)
+                          : field == QLatin1String("username")      ? QVariant(item.username)
+                          : field == QLatin1String("password")      ? QVariant(item.password)
+                          : field == QLatin1String("local")         ? QVariant(item.local)
+                          : field == QLatin1String("savePassword")  ? QVariant(item.savePassword)
+                          : field == QLatin1String("application")   ? QVariant(item.application)
+                                                                    : QVariant(item.parent);
+    QCOMPARE(actual, expected);
+}
+
+void TestBookmarkFile::headerOnlyAndMissingFile()
+{
+    BookmarkStore store;
+    BookmarkFile missing(store, path());
+    QCOMPARE(missing.loadBookmarks({}), int(BookmarkFile::CannotRead));
+    QVERIFY(!missing.isFileProtected()); // nothing there to protect
+    QCOMPARE(store.createFolder(QStringLiteral("f"), nullptr, 0), 11);
+    QCOMPARE(store.addItem(BookmarkItem()), -1);
+
+    writeFile(path(), "decrypted:\r\n");
+    BookmarkStore empty;
+    BookmarkFile headerOnly(empty, path());
+    QCOMPARE(headerOnly.loadBookmarks({}), int(BookmarkFile::Loaded));
+    QVERIFY(empty.isEmpty());
+    QCOMPARE(empty.maxFolderId, 10);
+    QCOMPARE(empty.minItemId, 0);
+}
+
+void TestBookmarkFile::unusedIdsAreDropped()
+{
+    writeFile(path(), "decrypted:\r\n\r\nfolder:5\r\nname:F\r\n" + kExample.mid(14));
+    BookmarkStore store;
+    BookmarkFile file(store, path());
+    QCOMPARE(file.loadBookmarks({}), int(BookmarkFile::Loaded));
+    QVERIFY(store.folders.contains(5));
+    QCOMPARE(store.maxFolderId, 11);
+    QVERIFY(!file.saveBookmarks().failed());
+    QCOMPARE(readFile(path()), kExample);
+}
+
+void TestBookmarkFile::encryptedRoundTrip()
+{
+    BookmarkStore store;
+    fillVaried(store);
+    QVERIFY(!recordLinesFit(store.items[store.minItemId]));
+    BookmarkFile file(store, path());
+    file.passphraseDigest = md5Digest("P");
+    file.passphraseKnown = true;
+    file.bookmarksEncrypted = true;
+    QCOMPARE(file.saveBookmarks().status, BookmarkFile::SaveResult::Written);
+    const QByteArray first = readFile(path());
+    QVERIFY(first.startsWith("encrypted:"));
+    QCOMPARE(first.indexOf("\r\n"), 30); // "encrypted:" and 20 Base64 characters
+    QVERIFY(!first.contains("localhost"));
+
+    // A second save re-keys: same passphrase, same bytes.
+    QVERIFY(!file.saveBookmarks().failed());
+    QCOMPARE(readFile(path()), first);
+
+    BookmarkStore loaded;
+    BookmarkFile reader(loaded, path());
+    QCOMPARE(reader.loadBookmarks(promptWith(reader, "P")), int(BookmarkFile::Loaded));
+    QVERIFY(reader.bookmarksEncrypted && reader.passphraseKnown);
+    compareStores(loaded, store);
+
+    // Switching encryption off writes the same records in plain text.
+    reader.bookmarksEncrypted = reader.passphraseKnown = false;
+    QVERIFY(!reader.saveBookmarks().failed());
+    QVERIFY(readFile(path()).startsWith("decrypted:\r\n\r\nfolder:11\r\n"));
+}
+
+// A file written by an earlier build must stay readable: the initial vector
+// and the check text are part of the format.
+void TestBookmarkFile::goldenEncryptedFile()
+{
+    const QString golden = QStringLiteral(TOVAN_BOOKMARK_DATA "/example-passphrase-P.bkm");
+    BookmarkStore expected;
+    fillExample(expected);
+    BookmarkFile writer(expected, path());
+    writer.passphraseDigest = md5Digest("P");
+    writer.passphraseKnown = writer.bookmarksEncrypted = true;
+    QVERIFY(!writer.saveBookmarks().failed());
+    QCOMPARE(readFile(path()), readFile(golden));
+
+    BookmarkStore loaded;
+    BookmarkFile reader(loaded, golden);
+    QCOMPARE(reader.loadBookmarks(promptWith(reader, "P")), int(BookmarkFile::Loaded));
+    compareStores(loaded, expected);
+}
+
+void TestBookmarkFile::wrongPassphraseStaysLocked()
+{
+    BookmarkStore store;
+    fillExample(store);
+    BookmarkFile writer(store, path());
+    writer.passphraseDigest = md5Digest("P");
+    writer.passphraseKnown = writer.bookmarksEncrypted = true;
+    QVERIFY(!writer.saveBookmarks().failed());
+    const QByteArray before = readFile(path());
+
+    BookmarkStore loaded;
+    BookmarkFile reader(loaded, path());
+    QCOMPARE(reader.checkPassphrase(md5Digest("p")), int(BookmarkFile::PassphraseWrong));
+    QCOMPARE(reader.loadBookmarks(promptWith(reader, "wrong")), int(BookmarkFile::Cancelled));
+    QVERIFY(reader.bookmarksEncrypted);
+    QVERIFY(!reader.passphraseKnown);
+    QVERIFY(loaded.isEmpty());
+
+    // Locked: saving leaves the encrypted file alone, whatever the store holds.
+    QCOMPARE(reader.saveBookmarks().status, BookmarkFile::SaveResult::SkippedLocked);
+    QCOMPARE(readFile(path()), before);
+}
+
+void TestBookmarkFile::checkPassphraseResults_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("plain") << kExample << true << int(BookmarkFile::FileIsPlain);
+    QTest::newRow("blank lines before header") << ("\r\n\n" + kExample) << true << int(BookmarkFile::FileIsPlain);
+    QTest::newRow("no header") << kExample.mid(14) << true << int(BookmarkFile::NoHeader);
+    QTest::newRow("empty") << QByteArray() << true << int(BookmarkFile::NoHeader);
+    QTest::newRow("missing") << QByteArray() << false << int(BookmarkFile::FileNotFound);
+    QTest::newRow("garbage check text") << QByteArray("encrypted:!!!!\r\n") << true << int(BookmarkFile::PassphraseWrong);
+}
+
+void TestBookmarkFile::checkPassphraseResults()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, exists);
+    QFETCH(int, expected);
+    if (exists)
+        writeFile(path(), content);
+    BookmarkStore store;
+    BookmarkFile file(store, path());
+    QCOMPARE(file.checkPassphrase(md5Digest("P")), expected);
+}
+
+void TestBookmarkFile::savedFileIsOwnerOnly()
+{
+    writeFile(path(), "decrypted:\r\n");
+    QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    BookmarkStore store;
+    fillExample(store);
+    BookmarkFile file(store, path());
+    QVERIFY(!file.saveBookmarks().failed());
+    struct stat st{};
+    QCOMPARE(::stat(QFile::encodeName(path()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0600u);
+    QCOMPARE(readFile(path()), kExample);
+}
+
+void TestBookmarkFile::failingDeviceReportsError()
+{
+    BookmarkStore store;
+    fillVaried(store);
+    BookmarkFile file(store, path());
+    FailDevice device(100);
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    QString error;
+    QVERIFY(!file.writeBookmarks(device, &error));
+    QCOMPARE(error, QStringLiteral("No space left on device"));
+}
+
+// A disk that fills up in the middle of a save: the old file stays whole and
+// the caller hears about it.
+void TestBookmarkFile::failedSaveKeepsOldFile()
+{
+    writeFile(path(), kExample);
+    BookmarkStore store;
+    fillVaried(store);
+    for (int i = 0; i < 200; ++i)
+        store.order.append(store.createFolder(QStringLiteral("folder %1").arg(i), nullptr, 0));
+    BookmarkFile file(store, path());
+
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 2048;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const BookmarkFile::SaveResult result = file.saveBookmarks();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(result.status, BookmarkFile::SaveResult::Failed);
+    QVERIFY(!result.errorString.isEmpty());
+    QCOMPARE(readFile(path()), kExample);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("_admin.bkm")});
+}
+
+void TestBookmarkFile::unreadableFileIsNeverOverwritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("too large") << "large";
+    QTest::newRow("not a bookmark file") << "foreign";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TestBookmarkFile::unreadableFileIsNeverOverwritten()
+{
+    QFETCH(QString, kind);
+    if (kind == QLatin1String("large")) {
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(BookmarkFile::kMaxFileBytes + 1));
+    } else if (kind == QLatin1String("foreign")) {
+        writeFile(path(), "my notes\nnot bookmarks\n");
+    } else {
+        QVERIFY(QDir().mkpath(path()));
+    }
+    const QFileInfo before(path());
+
+    BookmarkStore store;
+    BookmarkFile file(store, path());
+    file.loadBookmarks({});
+    QVERIFY(file.isFileProtected());
+    store.clear();
+    fillExample(store);
+    const BookmarkFile::SaveResult result = file.saveBookmarks();
+    QCOMPARE(result.status, BookmarkFile::SaveResult::Failed);
+    QVERIFY(result.errorString.contains(QStringLiteral("_admin.bkm")));
+    const QFileInfo after(path());
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.size(), before.size());
+}
+
+void TestBookmarkFile::badInput_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("records");
+
+    QRandomGenerator rng(42);
+    QByteArray random(64 * 1024, Qt::Uninitialized);
+    for (char &c : random)
+        c = static_cast<char>(rng.bounded(256));
+    QTest::newRow("random bytes") << random << int(BookmarkFile::Loaded) << -1;
+    QTest::newRow("empty") << QByteArray() << int(BookmarkFile::Loaded) << 0;
+    QTest::newRow("only line ends") << QByteArray("\r\n\n\r\r\n") << int(BookmarkFile::Loaded) << 0;
+    QTest::newRow("100 KB lines") << ("decrypted:\r\n\r\nitem:1\r\nname:" + QByteArray(100 * 1024, 'x')
+                                      + "\r\nhost:" + QByteArray(100 * 1024, 'h') + "\r\n")
+                                  << int(BookmarkFile::Loaded) << 1;
+    QTest::newRow("header in the middle") << (kExample + "encrypted:AAAA\r\nitem:2\r\n")
+                                          << int(BookmarkFile::Cancelled) << 2;
+    QTest::newRow("ids 2 to 9 and missing parents")
+        << QByteArray("decrypted:\r\n\r\nfolder:2\r\nfolder:9\r\nitem:3\r\nparent:77\r\nfolder:12\r\nparent:1\r\n")
+        << int(BookmarkFile::Loaded) << 4;
+    QTest::newRow("extreme ids") << QByteArray("decrypted:\r\n\r\nitem:-2147483648\r\nitem:2147483647\r\n"
+                                               "folder:2147483647\r\nitem:99999999999\r\n")
+                                 << int(BookmarkFile::Loaded) << 3;
+    QTest::newRow("Base64 with stray characters")
+        << QByteArray("decrypted:\r\n\r\nitem:1\r\npassword:1:c2V*jc\r\nm\xffV0 ===\r\n")
+        << int(BookmarkFile::Loaded) << 1;
+}
+
+void TestBookmarkFile::badInput()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, expected);
+    QFETCH(int, records);
+    writeFile(path(), content);
+    BookmarkStore store;
+    BookmarkFile file(store, path());
+    QCOMPARE(file.loadBookmarks([] { return false; }), expected);
+    if (records >= 0)
+        QCOMPARE(int(store.items.size() + store.folders.size()), records);
+    // Whatever was read can be handed out new ids and written again.
+    store.addItem(BookmarkItem());
+    store.createFolder(QStringLiteral("f"), nullptr, 0);
+    QBuffer out;
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QVERIFY(file.writeBookmarks(out, nullptr));
+}
+
+TOVAN_TEST_MAIN(TestBookmarkFile)
+#include "tst_bookmarkfile.moc"
