@@ -1,0 +1,71 @@
+#include "connectfailure.h"
+
+#include "tdlgfailed.h"
+
+#include <QLabel>
+#include <QObject>
+
+static QString networkReasons()
+{
+    return QObject::tr("Possible reasons:\n"
+                       "- you have entered wrong host name or IP address of server application\n"
+                       "- failure along the network path to the server application\n"
+                       "- IP traffic is blocked along the network path to the server application");
+}
+
+// Caption, messages and reasons are translated in the general context, like
+// the console's message boxes.
+void fillConnectionFailure(TDlgFailed &dlg, int errorCode)
+{
+    dlg.setWindowTitle(QObject::tr("Tovan Administration Console"));
+
+    QString message;
+    QString reasons;
+    switch (errorCode) {
+    case 700:
+        message = QObject::tr("Server uses different library version.");
+        reasons = QObject::tr("Possible reasons:\n"
+                              "- version of your client doesn't match to the version of the server");
+        break;
+    case 701:
+        message = QObject::tr("Too many connections.");
+        reasons = QObject::tr("Possible reasons:\n"
+                              "- too many clients connected to the server, wait for a while and try again");
+        break;
+    case 702:
+        message = QObject::tr("Authentication failed.");
+        reasons = QObject::tr("Possible reasons:\n"
+                              "- you have entered wrong username or password\n"
+                              "- you don't have permission to connect the server application");
+        break;
+    // Time-outs share the refused text, and an unknown host gets the text
+    // about a host that did not respond: users know the dialog this way.
+    case 10060:
+    case 10061:
+        message = QObject::tr("Connection was refused.");
+        reasons = QObject::tr("Possible reasons:\n"
+                              "- you have entered wrong host name or IP address of server application\n"
+                              "- server application is not running on specified host machine\n"
+                              "- server application does not allow connection over the network\n"
+                              "- IP traffic is blocked along the network path to the server application");
+        break;
+    case 11001:
+        message = QObject::tr("Remote host did not properly respond after a period of time.");
+        reasons = networkReasons();
+        break;
+    default:
+        message = QObject::tr("Connection has failed with error code %1.")
+                      .arg(static_cast<unsigned int>(errorCode));
+        reasons = networkReasons();
+        break;
+    }
+    dlg.m_lbDesc->setText(message);
+    dlg.m_lbReasons->setText(reasons);
+}
+
+void showConnectionFailure(QWidget *parent, int errorCode)
+{
+    TDlgFailed dlg(parent);
+    fillConnectionFailure(dlg, errorCode);
+    dlg.exec();
+}
