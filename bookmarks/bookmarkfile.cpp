@@ -141,6 +141,7 @@ int BookmarkFile::loadBookmarks(QIODevice &device, const PassphrasePrompt &askPa
         if (line.startsWith(kHeaderEncrypted)) {
             sawHeader = true;
             if (passphraseKnown) {
+                bookmarksEncrypted = true;
                 // Only moves the stream past the check text; the caller keyed
                 // the cipher just before loading.
                 decodeLine(bookmarkCipher, line.mid(kHeaderLength));

@@ -1,0 +1,43 @@
+// The passphrase dialogs' logic: EnterPassword accepts only the passphrase of
+// the encrypted bookmark file; changeBookmarkPassphrase() sets a new one or
+// switches encryption off.
+#pragma once
+
+#include "bookmarkfile.h"
+#include "passwdedt.h"
+
+class EnterPassword : public passwdedt
+{
+    Q_OBJECT
+
+public:
+    // mainWindow is the parent; bookmarks is the main window's bookmark state,
+    // which an accepted dialog leaves unlocked with the entered digest.
+    EnterPassword(QWidget *mainWindow, BookmarkFile &bookmarks);
+
+public Q_SLOTS:
+    void slotOk() override;
+
+private:
+    BookmarkFile &m_bookmarks;
+};
+
+// Runs EnterPassword modally with the focus in its field; true when the right
+// passphrase was given.
+bool askBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &bookmarks);
+
+struct PassphraseChange
+{
+    bool changed = false;        // the protection state changed
+    bool storeReloaded = false;  // a locked file was unlocked and read into the store
+};
+
+// The main window's "set passphrase" flow: confirm the current passphrase
+// (also while the file is locked), then ask for the new one twice. A new
+// passphrase is saved at once; a blank one switches encryption off at the
+// next save.
+PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &bookmarks);
+
+// Tells the user that the bookmarks were not saved, and why; nothing for a
+// save that succeeded or was skipped while locked.
+void reportBookmarkSaveFailure(QWidget *parent, const BookmarkFile::SaveResult &result);

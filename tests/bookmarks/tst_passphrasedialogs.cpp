@@ -1,0 +1,384 @@
+// The passphrase dialogs with real widgets: EnterPassword's checks and
+// retries, and the flow that sets, changes or clears the passphrase.
+#include "bookmarkmessages.h"
+#include "encryptdlg.h"
+#include "enterpassword.h"
+
+#include "tovantest.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Answers the modal dialogs that come up, one step per dialog, in order. A
+// dialog nobody expected is rejected, so a test can fail but never hang.
+class ModalScript : public QObject
+{
+public:
+    using Step = std::function<void(QDialog *)>;
+
+    explicit ModalScript(QList<Step> steps) : m_steps(std::move(steps))
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, &ModalScript::poll);
+        m_timer.start();
+    }
+    bool finished() const { return m_steps.isEmpty() && m_unexpected == 0; }
+    int unexpected() const { return m_unexpected; }
+
+private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog == m_last)
+            return;
+        m_last = dialog;
+        if (m_steps.isEmpty()) {
+            ++m_unexpected;
+            dialog->reject();
+            return;
+        }
+        m_steps.takeFirst()(dialog);
+    }
+
+    QList<Step> m_steps;
+    QTimer m_timer;
+    QPointer<QDialog> m_last;
+    int m_unexpected = 0;
+};
+
+void type(QLineEdit *edit, const QString &text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+// Answers an EnterPassword dialog with one passphrase after another.
+ModalScript::Step enterPassphrase(const QStringList &attempts)
+{
+    return [attempts](QDialog *d) {
+        auto *dialog = qobject_cast<EnterPassword *>(d);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("enter_password"));
+        for (const QString &text : attempts) {
+            type(dialog->m_edtPassword, text);
+            QTest::mouseClick(dialog->PushButton19, Qt::LeftButton);
+        }
+        if (dialog->isVisible())
+            QTest::mouseClick(dialog->PushButton20, Qt::LeftButton);
+    };
+}
+
+ModalScript::Step cancelPassphrase() { return enterPassphrase({}); }
+
+ModalScript::Step setPassphrase(const QString &passphrase, const QString &verify)
+{
+    return [passphrase, verify](QDialog *d) {
+        auto *dialog = qobject_cast<encryptdlg *>(d);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("encryptdialog"));
+        type(dialog->m_edtPassword, passphrase);
+        type(dialog->m_edtVerify, verify);
+        QTest::mouseClick(dialog->m_btnOk, Qt::LeftButton);
+    };
+}
+
+} // namespace
+
+class TestPassphraseDialogs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void forms();
+    void emptyPassphraseDoesNothing();
+    void wrongThenRightUnlocks();
+    void entryRefusesOtherFiles_data();
+    void entryRefusesOtherFiles();
+    void warningBoxIsCaptioned();
+    void setPassphraseThenReopen();
+    void mismatchChangesNothing();
+    void blankPassphraseSwitchesOff();
+    void changeAsksCurrentPassphraseFirst();
+    void changeWhileLockedReadsFileFirst();
+    void failedSaveIsReported();
+
+private:
+    QString path() const { return m_dir->filePath(QStringLiteral("_admin.bkm")); }
+    // Writes a file with one bookmark, encrypted under passphrase (plain if empty).
+    void writeSample(const QString &passphrase);
+    bool runScript(QList<ModalScript::Step> steps, const std::function<void()> &run);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<BookmarkStore> m_store;
+    std::unique_ptr<BookmarkFile> m_file;
+    QWidget m_mainWindow;
+    QStringList m_messages;
+};
+
+void TestPassphraseDialogs::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_store = std::make_unique<BookmarkStore>();
+    m_file = std::make_unique<BookmarkFile>(*m_store, path());
+    m_messages.clear();
+    BookmarkMessages::setHook([this](const QString &text) { m_messages << text; });
+}
+
+void TestPassphraseDialogs::cleanup()
+{
+    BookmarkMessages::setHook({});
+}
+
+void TestPassphraseDialogs::writeSample(const QString &passphrase)
+{
+    BookmarkStore store;
+    BookmarkItem item;
+    item.name = QStringLiteral("sample");
+    item.host = QStringLiteral("db.example.org");
+    store.order.append(store.addItem(item));
+    BookmarkFile file(store, path());
+    if (!passphrase.isEmpty()) {
+        file.passphraseDigest = md5Digest(passphrase.toLocal8Bit());
+        file.passphraseKnown = file.bookmarksEncrypted = true;
+    }
+    QVERIFY(!file.saveBookmarks().failed());
+}
+
+bool TestPassphraseDialogs::runScript(QList<ModalScript::Step> steps, const std::function<void()> &run)
+{
+    ModalScript script(std::move(steps));
+    run();
+    return script.finished();
+}
+
+void TestPassphraseDialogs::forms()
+{
+    EnterPassword entry(&m_mainWindow, *m_file);
+    QCOMPARE(entry.size(), QSize(209, 80));
+    QCOMPARE(entry.windowTitle(), QStringLiteral("Passphrase"));
+    QVERIFY(entry.isModal());
+    QCOMPARE(entry.parentWidget(), &m_mainWindow);
+    QCOMPARE(entry.m_edtPassword->echoMode(), QLineEdit::Password);
+    QVERIFY(entry.PushButton19->isDefault());
+
+    encryptdlg plainForm;
+    QCOMPARE(plainForm.objectName(), QStringLiteral("encryptdlg"));
+    QCOMPARE(plainForm.size(), QSize(335, 161));
+    QCOMPARE(plainForm.windowTitle(), QStringLiteral("Encrypt bookmarks"));
+    QCOMPARE(plainForm.m_edtVerify->echoMode(), QLineEdit::Password);
+    passwdedt bare;
+    QCOMPARE(bare.objectName(), QStringLiteral("passwdedt"));
+    QTest::ignoreMessage(QtWarningMsg, "passwdedt::slotOk(): Not implemented yet!");
+    bare.slotOk();
+}
+
+void TestPassphraseDialogs::emptyPassphraseDoesNothing()
+{
+    writeSample(QStringLiteral("right"));
+    EnterPassword dialog(&m_mainWindow, *m_file);
+    dialog.show();
+    QTest::mouseClick(dialog.PushButton19, Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(!m_file->passphraseKnown);
+    QVERIFY(!m_file->bookmarkCipher.isKeyed()); // not even checked
+}
+
+void TestPassphraseDialogs::wrongThenRightUnlocks()
+{
+    writeSample(QStringLiteral("right"));
+    bool accepted = false;
+    QStringList seenAfterWrong;
+    const bool done = runScript(
+        {[&](QDialog *d) {
+            auto *dialog = qobject_cast<EnterPassword *>(d);
+            type(dialog->m_edtPassword, QStringLiteral("wrong"));
+            QTest::mouseClick(dialog->PushButton19, Qt::LeftButton);
+            seenAfterWrong = m_messages;
+            QVERIFY(dialog->isVisible());
+            QVERIFY(dialog->m_edtPassword->text().isEmpty());
+            type(dialog->m_edtPassword, QStringLiteral("right"));
+            QTest::mouseClick(dialog->PushButton19, Qt::LeftButton);
+        }},
+        [&] { accepted = askBookmarkPassphrase(&m_mainWindow, *m_file); });
+    QVERIFY(done);
+    QVERIFY(accepted);
+    QCOMPARE(seenAfterWrong, QStringList{QStringLiteral("Incorrect password")});
+    QVERIFY(m_file->passphraseKnown);
+    QCOMPARE(m_file->passphraseDigest, md5Digest("right"));
+}
+
+void TestPassphraseDialogs::entryRefusesOtherFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("plain file") << "plain" << QStringList{QStringLiteral("Incorrect password")};
+    QTest::newRow("no header") << "noheader"
+                               << QStringList{QStringLiteral("Bad bookmark file"), QStringLiteral("Incorrect password")};
+    QTest::newRow("missing") << "missing"
+                             << QStringList{QStringLiteral("Bookmark file not found"), QStringLiteral("Incorrect password")};
+}
+
+void TestPassphraseDialogs::entryRefusesOtherFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, messages);
+    if (kind == QLatin1String("plain")) {
+        writeSample(QString());
+    } else if (kind == QLatin1String("noheader")) {
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("item:1\r\nname:x\r\n");
+    }
+    bool accepted = true;
+    QVERIFY(runScript({enterPassphrase({QStringLiteral("any")})},
+                      [&] { accepted = askBookmarkPassphrase(&m_mainWindow, *m_file); }));
+    QVERIFY(!accepted);
+    QCOMPARE(m_messages, messages);
+    QVERIFY(!m_file->passphraseKnown);
+}
+
+// Without the test hook a real box comes up, captioned and modal.
+void TestPassphraseDialogs::warningBoxIsCaptioned()
+{
+    BookmarkMessages::setHook({});
+    QString caption, text;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        caption = box->windowTitle();
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    BookmarkMessages::warning(&m_mainWindow, QStringLiteral("Incorrect password"));
+    QCOMPARE(caption, QStringLiteral("Tovan Administration Console"));
+    QCOMPARE(text, QStringLiteral("Incorrect password"));
+}
+
+// The digest of "pass14" holds a zero byte: all 16 bytes must be kept.
+void TestPassphraseDialogs::setPassphraseThenReopen()
+{
+    writeSample(QString());
+    QVERIFY(m_file->loadBookmarks({}) == BookmarkFile::Loaded);
+    PassphraseChange change;
+    QVERIFY(runScript({setPassphrase(QStringLiteral("pass14"), QStringLiteral("pass14"))},
+                      [&] { change = changeBookmarkPassphrase(&m_mainWindow, *m_file); }));
+    QVERIFY(change.changed);
+    QVERIFY(m_file->bookmarksEncrypted && m_file->passphraseKnown);
+    QVERIFY(readFile(path()).startsWith("encrypted:"));
+    QVERIFY(m_messages.isEmpty());
+
+    // A later run: only the same passphrase opens it.
+    BookmarkStore store;
+    BookmarkFile later(store, path());
+    int result = -1;
+    QVERIFY(runScript({enterPassphrase({QStringLiteral("pass15"), QStringLiteral("pass14")})}, [&] {
+        result = later.loadBookmarks([&] { return askBookmarkPassphrase(&m_mainWindow, later); });
+    }));
+    QCOMPARE(result, int(BookmarkFile::Loaded));
+    QCOMPARE(m_messages, QStringList{QStringLiteral("Incorrect password")});
+    QCOMPARE(store.items.size(), 1);
+    QCOMPARE(store.items.begin()->name, QStringLiteral("sample"));
+}
+
+void TestPassphraseDialogs::mismatchChangesNothing()
+{
+    writeSample(QString());
+    const QByteArray before = readFile(path());
+    PassphraseChange change;
+    QVERIFY(runScript({setPassphrase(QStringLiteral("one"), QStringLiteral("two"))},
+                      [&] { change = changeBookmarkPassphrase(&m_mainWindow, *m_file); }));
+    QVERIFY(!change.changed);
+    QCOMPARE(m_messages, QStringList{QStringLiteral("Passwords don't match!")});
+    QVERIFY(!m_file->bookmarksEncrypted && !m_file->passphraseKnown);
+    QCOMPARE(readFile(path()), before);
+}
+
+void TestPassphraseDialogs::blankPassphraseSwitchesOff()
+{
+    writeSample(QStringLiteral("right"));
+    m_file->passphraseDigest = md5Digest("right");
+    m_file->passphraseKnown = m_file->bookmarksEncrypted = true;
+    m_file->setCipherKey(m_file->passphraseDigest);
+    QCOMPARE(m_file->loadBookmarks({}), int(BookmarkFile::Loaded));
+    const QByteArray before = readFile(path());
+
+    QVERIFY(runScript({enterPassphrase({QStringLiteral("right")}), setPassphrase(QString(), QString())},
+                      [&] { changeBookmarkPassphrase(&m_mainWindow, *m_file); }));
+    QVERIFY(!m_file->bookmarksEncrypted && !m_file->passphraseKnown);
+    QCOMPARE(readFile(path()), before); // not saved yet
+    QVERIFY(!m_file->saveBookmarks().failed()); // as when the manager closes
+    QVERIFY(readFile(path()).startsWith("decrypted:\r\n\r\nitem:1\r\nname:sample\r\n"));
+}
+
+void TestPassphraseDialogs::changeAsksCurrentPassphraseFirst()
+{
+    writeSample(QStringLiteral("right"));
+    m_file->passphraseDigest = md5Digest("right");
+    m_file->passphraseKnown = m_file->bookmarksEncrypted = true;
+    const QByteArray before = readFile(path());
+    PassphraseChange change;
+    // Cancelling the question ends it: the encrypt dialog never comes up.
+    QVERIFY(runScript({cancelPassphrase()},
+                      [&] { change = changeBookmarkPassphrase(&m_mainWindow, *m_file); }));
+    QVERIFY(!change.changed);
+    QCOMPARE(m_file->passphraseDigest, md5Digest("right"));
+    QCOMPARE(readFile(path()), before);
+}
+
+// Locked (the passphrase was refused at start-up, the store is empty): a new
+// passphrase must not save the empty store over the user's bookmarks.
+void TestPassphraseDialogs::changeWhileLockedReadsFileFirst()
+{
+    writeSample(QStringLiteral("right"));
+    QVERIFY(runScript({cancelPassphrase()}, [&] {
+        QCOMPARE(m_file->loadBookmarks([&] { return askBookmarkPassphrase(&m_mainWindow, *m_file); }),
+                 int(BookmarkFile::Cancelled));
+    }));
+    QVERIFY(m_store->isEmpty());
+
+    PassphraseChange change;
+    QVERIFY(runScript({enterPassphrase({QStringLiteral("right")}),
+                       setPassphrase(QStringLiteral("new"), QStringLiteral("new"))},
+                      [&] { change = changeBookmarkPassphrase(&m_mainWindow, *m_file); }));
+    QVERIFY(change.changed && change.storeReloaded);
+    QCOMPARE(m_store->items.size(), 1);
+
+    BookmarkStore store;
+    BookmarkFile reopened(store, path());
+    QCOMPARE(reopened.checkPassphrase(md5Digest("new")), int(BookmarkFile::PassphraseCorrect));
+    reopened.passphraseDigest = md5Digest("new");
+    reopened.passphraseKnown = true;
+    reopened.setCipherKey(reopened.passphraseDigest);
+    QCOMPARE(reopened.loadBookmarks({}), int(BookmarkFile::Loaded));
+    QCOMPARE(store.items.size(), 1);
+}
+
+void TestPassphraseDialogs::failedSaveIsReported()
+{
+    BookmarkStore store;
+    BookmarkFile file(store, m_dir->filePath(QStringLiteral("missing-folder/_admin.bkm")));
+    QVERIFY(runScript({setPassphrase(QStringLiteral("p"), QStringLiteral("p"))},
+                      [&] { changeBookmarkPassphrase(&m_mainWindow, file); }));
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages.first().startsWith(QStringLiteral("The bookmarks were not saved.")));
+}
+
+TOVAN_TEST_MAIN(TestPassphraseDialogs)
+#include "tst_passphrasedialogs.moc"
