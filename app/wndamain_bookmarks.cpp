@@ -1,0 +1,24 @@
+// The main window's side of the bookmark file: the start-up load and the
+// passphrase change. The menus built from the store live elsewhere.
+#include "wndamain.h"
+
+#include "enterpassword.h"
+
+void WndAMain::slotLoadBookmarks()
+{
+    BookmarkFile &file = m_bm.m_bookmarkFile;
+    const int result = file.loadBookmarks([this, &file] { return askBookmarkPassphrase(this, file); });
+    if (result != BookmarkFile::Loaded) {
+        // Missing, unreadable or still locked: start empty. The file itself
+        // is left alone until it can be read.
+        m_bm.m_bookmarkStore.clear();
+    }
+    slotMenuBookmarks();
+}
+
+void WndAMain::slotPassword()
+{
+    const PassphraseChange change = changeBookmarkPassphrase(this, m_bm.m_bookmarkFile);
+    if (change.storeReloaded)
+        slotMenuBookmarks();
+}
