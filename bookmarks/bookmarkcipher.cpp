@@ -58,6 +58,23 @@ void BookmarkCipher::encrypt(std::uint8_t *data, int n)
     while (n > 0) {
         if (m_position > 8)
             refresh();
+        if (m_position == 0 && n >= 9) {
+            // A whole cycle at once: the same bytes as the loop below.
+            std::uint64_t plain;
+            std::uint64_t mask;
+            std::memcpy(&plain, data, 8);
+            std::memcpy(&mask, m_keyBlock, 8);
+            const std::uint64_t cipher = plain ^ mask;
+            std::memcpy(data, &cipher, 8);
+            std::memcpy(m_register, &cipher, 8);
+            const std::uint8_t c = data[8] ^ m_keyBlock[8];
+            m_register[8] = c;
+            data[8] = c;
+            m_position = 9;
+            data += 9;
+            n -= 9;
+            continue;
+        }
         const int run = qMin(9 - m_position, n);
         for (int i = 0; i < run; ++i) {
             const std::uint8_t c = data[i] ^ m_keyBlock[m_position + i];
@@ -77,6 +94,22 @@ void BookmarkCipher::decrypt(std::uint8_t *data, int n)
     while (n > 0) {
         if (m_position > 8)
             refresh();
+        if (m_position == 0 && n >= 9) {
+            // A whole cycle at once: the same bytes as the loop below.
+            std::uint64_t cipher;
+            std::uint64_t mask;
+            std::memcpy(&cipher, data, 8);
+            std::memcpy(&mask, m_keyBlock, 8);
+            std::memcpy(m_register, &cipher, 8);
+            const std::uint64_t plain = cipher ^ mask;
+            std::memcpy(data, &plain, 8);
+            m_register[8] = data[8];
+            data[8] = data[8] ^ m_keyBlock[8];
+            m_position = 9;
+            data += 9;
+            n -= 9;
+            continue;
+        }
         const int run = qMin(9 - m_position, n);
         for (int i = 0; i < run; ++i) {
             const std::uint8_t c = data[i];
@@ -155,7 +188,9 @@ qsizetype encodeGroups(const std::uint8_t *source, qsizetype n, char *target, qs
     return out;
 }
 
-qsizetype decodeGroups(const char *text, std::uint8_t *target, qsizetype room)
+// Reads text up to its zero terminator or length characters, whichever
+// comes first.
+qsizetype decodeGroups(const char *text, qsizetype length, std::uint8_t *target, qsizetype room)
 {
     if (!target || room <= 0)
         return 0;
@@ -164,7 +199,8 @@ qsizetype decodeGroups(const char *text, std::uint8_t *target, qsizetype room)
         std::uint8_t group[4] = {};
         bool pad[4] = {};
         int kept = 0;
-        for (const char *p = text; *p && room - written >= 4; ++p) {
+        const char *const end = text + length;
+        for (const char *p = text; p != end && *p && room - written >= 4; ++p) {
             const std::int8_t v = kDecode.value[static_cast<unsigned char>(*p) & 0x7f];
             if (v == kSkip)
                 continue;
@@ -195,7 +231,8 @@ int base64Encode(const std::uint8_t *source, int n, char *target, int targetSize
 
 int base64Decode(const char *text, std::uint8_t *target, int targetSize)
 {
-    return static_cast<int>(decodeGroups(text, target, targetSize));
+    return static_cast<int>(decodeGroups(text, text ? static_cast<qsizetype>(std::strlen(text)) : 0,
+                                         target, targetSize));
 }
 
 int base64EncodedRoom(int n)
@@ -213,13 +250,13 @@ QByteArray base64Encode(const QByteArray &bytes)
     return out;
 }
 
-QByteArray base64Decode(const QByteArray &text)
+QByteArray base64Decode(QByteArrayView text)
 {
     // A room equal to the text's length always keeps every complete group:
     // each group of four characters yields at most three bytes.
     QByteArray out(text.size() + 1, Qt::Uninitialized);
-    const qsizetype n = decodeGroups(text.constData(), reinterpret_cast<std::uint8_t *>(out.data()),
-                                     text.size());
+    const qsizetype n = decodeGroups(text.data(), text.size(),
+                                     reinterpret_cast<std::uint8_t *>(out.data()), text.size());
     out.truncate(n);
     return out;
 }
@@ -232,7 +269,7 @@ QByteArray encodeLine(BookmarkCipher &cipher, QByteArray line, bool encrypted)
     return base64Encode(line);
 }
 
-QByteArray decodeLine(BookmarkCipher &cipher, const QByteArray &text)
+QByteArray decodeLine(BookmarkCipher &cipher, QByteArrayView text)
 {
     QByteArray bytes = base64Decode(text);
     cipher.decrypt(bytes);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <nettle/blowfish.h>
 
@@ -72,8 +73,8 @@ int base64EncodedRoom(int n);
 // Base64 of all bytes (never shortened).
 QByteArray base64Encode(const QByteArray &bytes);
 // Base64 decoding of text with a room equal to its length, which never loses
-// a complete group.
-QByteArray base64Decode(const QByteArray &text);
+// a complete group. Like the C form, it stops at a zero byte.
+QByteArray base64Decode(QByteArrayView text);
 
 // One record line as written to the file: encrypted and Base64-encoded when
 // encrypted is true, unchanged otherwise. The whole line is encoded, however
@@ -82,4 +83,4 @@ QByteArray encodeLine(BookmarkCipher &cipher, QByteArray line, bool encrypted);
 
 // The inverse for an encrypted line: Base64-decode, then decrypt exactly the
 // bytes decoded.
-QByteArray decodeLine(BookmarkCipher &cipher, const QByteArray &text);
+QByteArray decodeLine(BookmarkCipher &cipher, QByteArrayView text);

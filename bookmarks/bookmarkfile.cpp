@@ -17,16 +17,35 @@ constexpr char kLineEnd[] = "\r\n";
 
 // The integer after a key; anything that is not a whole decimal int reads
 // as 0, as do values whose negation would overflow.
-int intAfter(const QByteArray &line, int keyLength)
+int intAfter(QByteArrayView line, int keyLength)
 {
     bool ok = false;
-    const int value = line.mid(keyLength).toInt(&ok, 10);
+    const int value = line.sliced(keyLength).toInt(&ok, 10);
     return ok ? value : 0;
 }
 
-QString textAfter(const QByteArray &line, int keyLength)
+QString textAfter(QByteArrayView line, int keyLength)
 {
-    return QString::fromLocal8Bit(line.mid(keyLength));
+    return QString::fromLocal8Bit(line.sliced(keyLength));
+}
+
+// Calls fn with each line of data, without its line end (CR LF or LF),
+// until fn returns false.
+template<typename Fn>
+void forEachLine(const QByteArray &data, Fn &&fn)
+{
+    qsizetype pos = 0;
+    while (pos < data.size()) {
+        qsizetype end = data.indexOf('\n', pos);
+        const qsizetype next = end < 0 ? data.size() : end + 1;
+        if (end < 0)
+            end = data.size();
+        if (end > pos && data.at(end - 1) == '\r')
+            --end;
+        if (!fn(QByteArrayView(data.constData() + pos, end - pos)))
+            return;
+        pos = next;
+    }
 }
 
 // Line breaks cannot live inside a line of the file; a stray one in a text
@@ -124,48 +143,47 @@ int BookmarkFile::loadBookmarks(QIODevice &device, const PassphrasePrompt &askPa
     bool sawHeader = false;
     bool sawText = false;
 
-    qsizetype pos = 0;
-    while (pos < data.size()) {
-        qsizetype end = data.indexOf('\n', pos);
-        const qsizetype next = end < 0 ? data.size() : end + 1;
-        if (end < 0)
-            end = data.size();
-        if (end > pos && data.at(end - 1) == '\r')
-            --end;
-        QByteArray line = data.mid(pos, end - pos);
-        pos = next;
+    bool cancelled = false;
+    QByteArray decoded;
+    forEachLine(data, [&](QByteArrayView line) {
         if (line.isEmpty())
-            continue;
+            return true;
         sawText = true;
 
         if (line.startsWith(kHeaderEncrypted)) {
             sawHeader = true;
+            bookmarksEncrypted = true;
             if (passphraseKnown) {
-                bookmarksEncrypted = true;
                 // Only moves the stream past the check text; the caller keyed
                 // the cipher just before loading.
-                decodeLine(bookmarkCipher, line.mid(kHeaderLength));
-                continue;
+                decodeLine(bookmarkCipher, line.sliced(kHeaderLength));
+                return true;
             }
-            bookmarksEncrypted = true;
             if (!askPassphrase || !askPassphrase()) {
-                m_protectFile = true;
-                return Cancelled;
+                cancelled = true;
+                return false;
             }
-            continue;
+            return true;
         }
         if (line.startsWith(kHeaderPlain))
             sawHeader = true;
-        if (bookmarksEncrypted)
-            line = decodeLine(bookmarkCipher, line);
+        if (bookmarksEncrypted) {
+            decoded = decodeLine(bookmarkCipher, line);
+            line = decoded;
+        }
         parseRecordLine(line);
+        return true;
+    });
+    if (cancelled) {
+        m_protectFile = true;
+        return Cancelled;
     }
     // Text without any header is not a file this program wrote: keep it.
     m_protectFile = sawText && !sawHeader;
     return Loaded;
 }
 
-void BookmarkFile::parseRecordLine(const QByteArray &line)
+void BookmarkFile::parseRecordLine(QByteArrayView line)
 {
     if (line.startsWith("folder:")) {
         m_currentId = intAfter(line, 7);
@@ -227,10 +245,10 @@ void BookmarkFile::parseRecordLine(const QByteArray &line)
         it->username = textAfter(line, 9);
     } else if (line.startsWith("password:")) {
         // "password:" + flag + ":" + Base64 of the password's bytes.
-        it->savePassword = line.size() > 9 && line.mid(9, 1).toInt() != 0;
+        it->savePassword = line.size() > 9 && line.sliced(9, 1).toInt() != 0;
         it->password.clear();
         if (it->savePassword) {
-            const QByteArray bytes = base64Decode(line.mid(11));
+            const QByteArray bytes = base64Decode(line.sliced(qMin<qsizetype>(11, line.size())));
             if (!bytes.isEmpty())
                 it->password = QString::fromLocal8Bit(bytes);
         }
@@ -367,23 +385,19 @@ int BookmarkFile::checkPassphrase(QIODevice &device, const QByteArray &digest)
     QByteArray data;
     if (!readBounded(device, &data))
         return NoHeader;
-    qsizetype pos = 0;
-    while (pos < data.size()) {
-        qsizetype end = data.indexOf('\n', pos);
-        const qsizetype next = end < 0 ? data.size() : end + 1;
-        if (end < 0)
-            end = data.size();
-        if (end > pos && data.at(end - 1) == '\r')
-            --end;
-        const QByteArray line = data.mid(pos, end - pos);
-        pos = next;
-        if (line.startsWith(kHeaderPlain))
-            return FileIsPlain;
+    int result = NoHeader;
+    forEachLine(data, [&](QByteArrayView line) {
+        if (line.startsWith(kHeaderPlain)) {
+            result = FileIsPlain;
+            return false;
+        }
         if (line.startsWith(kHeaderEncrypted)) {
             setCipherKey(digest);
-            const QByteArray check = decodeLine(bookmarkCipher, line.mid(kHeaderLength));
-            return check == QByteArray(kBookmarkCheckText) ? PassphraseCorrect : PassphraseWrong;
+            const QByteArray check = decodeLine(bookmarkCipher, line.sliced(kHeaderLength));
+            result = check == QByteArrayView(kBookmarkCheckText) ? PassphraseCorrect : PassphraseWrong;
+            return false;
         }
-    }
-    return NoHeader;
+        return true;
+    });
+    return result;
 }

@@ -93,7 +93,7 @@ public:
     bool passphraseKnown = false;     // the passphrase was given in this run
 
 private:
-    void parseRecordLine(const QByteArray &line);
+    void parseRecordLine(QByteArrayView line);
 
     BookmarkStore &m_store;
     QString m_path;
