@@ -145,7 +145,7 @@ void BookmarkCipher::decrypt(QByteArray &data)
 
 namespace {
 
-const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::int8_t kSkip = -1;
 constexpr std::int8_t kPad = 64;
 

@@ -1,3 +1,0 @@
-#include "wndamain.h"
-void WndAMain::slotLoadBookmarks() { slotMenuBookmarks(); }
-void WndAMain::slotPassword() {}
