@@ -1,5 +1,7 @@
 #include "messagebox.h"
 
+#include "connectfailure.h"
+
 #include <QCoreApplication>
 
 namespace ConsoleMessage {
@@ -24,6 +26,14 @@ static void show(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 void warning(QWidget *parent, const QString &text) { show(parent, QMessageBox::Warning, text); }
 void critical(QWidget *parent, const QString &text) { show(parent, QMessageBox::Critical, text); }
 void information(QWidget *parent, const QString &text) { show(parent, QMessageBox::Information, text); }
+
+void connectionFailure(QWidget *parent, int errorCode)
+{
+    if (handler())
+        handler()(QMessageBox::Critical, QStringLiteral("failed: %1").arg(errorCode));
+    else
+        showConnectionFailure(parent, errorCode);
+}
 
 void setHandler(Handler h)
 {

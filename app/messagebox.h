@@ -15,7 +15,11 @@ void warning(QWidget *parent, const QString &text);
 void critical(QWidget *parent, const QString &text);
 void information(QWidget *parent, const QString &text);
 
-// Replaces the boxes by handler; an empty handler shows boxes again.
+// The failure dialog for a connection attempt that failed with errorCode.
+void connectionFailure(QWidget *parent, int errorCode);
+
+// Replaces the boxes by handler; an empty handler shows boxes again. The
+// failure dialog reaches the handler as a critical message "failed: <code>".
 void setHandler(Handler handler);
 
 } // namespace ConsoleMessage

@@ -128,9 +128,6 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     m_probe.reset();
     m_bookmarkTimer = new QTimer(this);
     m_bookmarkTimer->setSingleShot(true);
-    m_removeDllTimer = new QTimer(this);
-    m_removeDllTimer->setSingleShot(true);
-    m_removeDllTimer->setInterval(8000);
 
     connect(m_desktop, &Desktop::signalReconnect, this,
             qOverload<int, QString &, QString &, QString &, bool>(&WndAMain::actionConnect));
@@ -139,7 +136,6 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     connect(m_disconnectAction, &QAction::triggered, this, &WndAMain::slotActionDisconnect);
     connect(m_connectAction, &QAction::triggered, this, &WndAMain::slotActionConnect);
     connect(m_bookmarkTimer, &QTimer::timeout, this, &WndAMain::slotMenuBookmarks);
-    connect(m_removeDllTimer, &QTimer::timeout, this, &WndAMain::slotRemoveDll);
     auto entryNumber = [](QAction *action) { return action->data().toInt(); };
     connect(m_settingsMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotPopupSettings(entryNumber(a)); });
     connect(m_windowMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotPopupWindow(entryNumber(a)); });
@@ -186,6 +182,9 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
 
 WndAMain::~WndAMain()
 {
+    // The base class hides and deletes the workspace after our members are
+    // gone; its notices must not reach us any more.
+    disconnect(m_desktop, nullptr, this, nullptr);
     delete m_bookmarkTimer;
     m_bookmarkTimer = nullptr;
     saveGeometry();

@@ -91,6 +91,7 @@ private:
     void saveToolbar(QToolBar *toolbar, const QString &path, bool withX);
     void scanPlugins();
     void releaseProbe();
+    bool startPlugin(int section, int instance);
 
     QMenu *m_actionMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
@@ -130,5 +131,4 @@ private:
     QString m_reqUser;
     QString m_reqPasswd;
     bool m_connLog = false;
-    QTimer *m_removeDllTimer = nullptr;
 };

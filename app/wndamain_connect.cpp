@@ -1,13 +1,267 @@
+// The connect workflow of the main window: from a host, user and password to
+// a running plug-in holding the open connection; plug-in close notices and
+// the delayed unloading of modules.
 #include "wndamain.h"
 
-void WndAMain::scanPlugins() {}
-void WndAMain::releaseProbe() {}
-void WndAMain::slotCloseDll(int, int) {}
-void WndAMain::slotRemoveDll() {}
+#include "languages.h"
+#include "messagebox.h"
+#include "pluginregistry.h"
+#include "serverprobe.h"
+#include "wndprogress.h"
+#include "tovan/desktop.h"
+#include "tovan/plugininterface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTranslator>
+
+#include <chrono>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+// How long a module stays loaded after its last instance has ended.
+constexpr int UnloadDelayMs = 8000;
+} // namespace
+
+void WndAMain::scanPlugins()
+{
+    registerPlugins(m_container, pluginDirectory());
+}
+
+void WndAMain::releaseProbe()
+{
+    // The worker holds its own reference, so the probe itself lives until its
+    // run has returned; abandon() closes whatever socket it opens.
+    if (m_probe) {
+        m_probe->abandon();
+        m_probe.reset();
+    }
+}
+
 void WndAMain::actionConnect(int section, QString &host, QString &user, QString &passwd)
 {
     actionConnect(section, host, user, passwd, false);
 }
-void WndAMain::actionConnect(int, QString &, QString &, QString &, bool) {}
-void WndAMain::actionConnect(int) {}
-void WndAMain::actionConnect() {}
+
+void WndAMain::actionConnect(int section)
+{
+    QString host = m_container.runString(section, key(TovanKeys::ReqHost)) + QLatin1Char(':')
+                 + m_container.runString(section, key(TovanKeys::ReqPort));
+    QString user = m_container.runString(section, key(TovanKeys::ReqUser));
+    QString passwd = m_container.runString(section, key(TovanKeys::ReqPasswd));
+    const bool log = m_container.runBool(section, key(TovanKeys::ReqLog));
+    const int pid = m_container.runInt(section, key(TovanKeys::ReqPid));
+    actionConnect(pid, host, user, passwd, log);
+}
+
+void WndAMain::actionConnect()
+{
+    const int modules = m_container.runInt(0, key(TovanKeys::Modules));
+    int section = 10000;
+    while (section < modules && m_container.runInt(section, key(TovanKeys::Id)) != m_reqId)
+        ++section;
+    QString host = m_reqHost;
+    if (!m_reqPort.isEmpty())
+        host += QLatin1Char(':') + m_reqPort;
+    QString user = m_reqUser;
+    QString passwd = m_reqPasswd;
+    actionConnect(section, host, user, passwd, false);
+}
+
+void WndAMain::actionConnect(int section, QString &hostText, QString &user, QString &passwd, bool log)
+{
+    QString host = hostText;
+    QString port;
+    const qsizetype colon = host.indexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        port = host.mid(colon + 1);
+        host = host.left(colon);
+    }
+    if (port.isEmpty())
+        port = QString::number(m_container.runInt(section, key(TovanKeys::DefaultPort)));
+
+    m_connHost = host;
+    m_connUser = user;
+    m_connPasswd = passwd;
+    m_connPort = port;
+    m_connLog = log;
+
+    const bool splashWanted = m_container.getBool(0, QStringLiteral("show_plugin_splash"), true,
+                                                  QStringLiteral("/Admin/show_plugin_splash"), true);
+    releaseProbe();
+
+    QLabel splash(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    splash.setObjectName(QStringLiteral("splash"));
+    QPixmap image;
+    int splashSize = 0;
+    if (const char *bytes = m_container.getData(section, key(TovanKeys::SplashScreen), &splashSize))
+        image.loadFromData(reinterpret_cast<const uchar *>(bytes), uint(splashSize), "PNG");
+    if (splashWanted) {
+        splash.setPixmap(image);
+        splash.resize(image.size());
+        splash.move(geometry().center() - QPoint(splash.width() / 2, splash.height() / 2));
+        splash.show();
+        splash.repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    auto probe = std::make_shared<ServerProbe>(host, port);
+    m_probe = probe;
+    if (!splashWanted)
+        m_progress = new WndProgress(m_desktop, tr("Connecting..."), true, true);
+    ServerProbe::startDetached(probe);
+    if (splashWanted)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+
+    // The probe is bounded by its own time limit, so this loop ends.
+    while (!probe->done()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (splashWanted)
+            continue;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (m_progress && m_progress->aborted()) {
+            delete m_progress;
+            probe->abandon(); // stays recorded in m_probe until the next attempt
+            return;
+        }
+    }
+    delete m_progress;
+    splash.hide();
+
+    if (!probe->m_ok) {
+        if (probe->m_oldLibrary)
+            ConsoleMessage::warning(this, tr("Connection failed (server application runs old communication library)"));
+        else
+            ConsoleMessage::connectionFailure(this, probe->m_error);
+        m_probe.reset();
+        return;
+    }
+
+    const int modules = m_container.runInt(0, key(TovanKeys::Modules));
+    int match = 0;
+    for (int s = 10000; s < modules && !match; ++s) {
+        if (m_container.runInt(s, key(TovanKeys::Id)) == probe->m_appId
+            && m_container.runInt(s, key(TovanKeys::MajorVersion)) == probe->m_major
+            && m_container.runInt(s, key(TovanKeys::VextorVersion)) == probe->m_libVersion
+            && m_container.runInt(s, key(TovanKeys::MinorVersion)) == probe->m_minor)
+            match = s;
+    }
+    if (!match) {
+        probe->closeSocket();
+        m_probe.reset();
+        ConsoleMessage::critical(this, QCoreApplication::translate("QObject",
+            "No appropriate administration plugin found.\n"
+            "Server requires major version %1, minor version %2, and Vextor version %3.")
+            .arg(probe->m_major).arg(probe->m_minor).arg(probe->m_libVersion));
+        return;
+    }
+    m_connModule = m_container.runInt(section, key(TovanKeys::Id)) == 0 ? section : match;
+
+    const int instance = m_container.runInt(0, key(TovanKeys::Instances));
+    m_container.setRunInt(0, key(TovanKeys::Instances), instance + 1);
+
+    const int socket = probe->takeSocket();
+    m_container.setRunString(m_connModule, key(TovanKeys::LastHost), m_connHost);
+    m_container.setRunString(m_connModule, key(TovanKeys::LastPort), m_connPort);
+    m_container.setRunString(m_connModule, key(TovanKeys::LastUser), m_connUser);
+    m_container.setRunString(m_connModule, key(TovanKeys::LastPasswd), m_connPasswd);
+    m_container.setRunBool(m_connModule, key(TovanKeys::LastLog), m_connLog);
+    m_container.setAddress(m_connModule, key(TovanKeys::LastSocket), quintptr(socket));
+    m_probe.reset();
+
+    // A socket that no plug-in took is closed rather than leaked.
+    if (!startPlugin(m_connModule, instance) && socket > 0)
+        ::close(socket);
+}
+
+// Calls the plug-in's main function, loading its module first when needed.
+// False when no main function was called.
+bool WndAMain::startPlugin(int section, int instance)
+{
+    const int open = m_container.runInt(section, key(TovanKeys::Open));
+    if (open != 0 || m_container.runBool(section, key(TovanKeys::Closing))) {
+        auto main = reinterpret_cast<TovanMainFunction>(m_container.getAddress(section, key(TovanKeys::MainFunction)));
+        if (!main || !m_container.getAddress(section, key(TovanKeys::Dll)))
+            return false;
+        m_container.setRunBool(section, key(TovanKeys::Closing), false);
+        m_container.setRunInt(section, key(TovanKeys::Open), open + 1);
+        main(section, instance, &m_container);
+        return true;
+    }
+
+    if (!m_container.runBool(section, key(TovanKeys::Translator))) {
+        const QString base = m_container.runString(section, key(TovanKeys::FileName)) + QLatin1Char('_')
+                           + QString::number(m_container.runInt(section, key(TovanKeys::MajorVersion))) + QLatin1Char('_')
+                           + QString::number(m_container.runInt(section, key(TovanKeys::MinorVersion)));
+        const QString file = findTranslationFile(
+            base,
+            m_container.getInt(0, QStringLiteral("preferred_language_1"), true, QStringLiteral("/Admin/preferred_language_1"), 0),
+            m_container.getInt(0, QStringLiteral("preferred_language_2"), true, QStringLiteral("/Admin/preferred_language_2"), 0));
+        auto *translator = new QTranslator(QCoreApplication::instance());
+        if (!file.isEmpty() && translator->load(file)) {
+            static const QRegularExpression language(QStringLiteral("_([a-z]{2})\\."));
+            const QRegularExpressionMatch m = language.match(file);
+            if (m.hasMatch())
+                m_container.setRunString(section, key(TovanKeys::PluginLanguage), m.captured(1));
+        }
+        QCoreApplication::installTranslator(translator);
+        m_container.setRunBool(section, key(TovanKeys::Translator), true);
+    }
+
+    // "path" is a bare file name from the scan of the plug-in folder.
+    const QString path = m_container.runString(section, key(TovanKeys::Path));
+    if (path.isEmpty() || path.contains(QLatin1Char('/')))
+        return false;
+    const quintptr module = loadModule(QDir(pluginDirectory()).absoluteFilePath(path));
+    if (!module)
+        return false;
+    const TovanInitInterface *record = resolveInterface(module);
+    if (!record || record->interfaceVersion != TOVAN_INTERFACE_VERSION || !record->mainFunction) {
+        unloadModule(module);
+        return false;
+    }
+    record->mainFunction(section, instance, &m_container);
+    m_container.setRunInt(section, key(TovanKeys::Open), 1);
+    m_container.setAddress(section, key(TovanKeys::Dll), module);
+    m_container.setAddress(section, key(TovanKeys::MainFunction), quintptr(record->mainFunction));
+    m_container.setAddress(section, key(TovanKeys::InitFunction), quintptr(record->initFunction));
+    return true;
+}
+
+void WndAMain::slotCloseDll(int section, int wid)
+{
+    Q_UNUSED(wid);
+    const int open = m_container.runInt(section, key(TovanKeys::Open));
+    if (open <= 0) // a notice too many: the count never goes below 0
+        return;
+    if (open == 1) {
+        m_container.setRunBool(section, key(TovanKeys::Closing), true);
+        QTimer::singleShot(UnloadDelayMs, this, &WndAMain::slotRemoveDll);
+    }
+    m_container.setRunInt(section, key(TovanKeys::Open), open - 1);
+}
+
+void WndAMain::slotRemoveDll()
+{
+    const int modules = m_container.runInt(0, key(TovanKeys::Modules));
+    for (int section = 10000; section < modules; ++section) {
+        const quintptr module = m_container.getAddress(section, key(TovanKeys::Dll));
+        if (!m_container.runBool(section, key(TovanKeys::Closing)) || !module)
+            continue;
+        unloadModule(module);
+        m_container.setRunInt(section, key(TovanKeys::Open), 0);
+        m_container.setAddress(section, key(TovanKeys::Dll), 0);
+        m_container.setRunBool(section, key(TovanKeys::Closing), false);
+    }
+}

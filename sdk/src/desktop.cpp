@@ -24,7 +24,14 @@ Desktop::Desktop(QWidget *parent, QWidget *mainWindow, KontContainer *container)
     });
 }
 
-Desktop::~Desktop() = default;
+Desktop::~Desktop()
+{
+    // The sub-windows (and the plug-in windows in them) are deleted by the
+    // base class after our members are gone: they must not call back.
+    disconnect(this, &QMdiArea::subWindowActivated, this, nullptr);
+    for (QWidget *window : std::as_const(m_windows))
+        disconnect(window, &QObject::destroyed, this, &Desktop::forget);
+}
 
 QList<QWidget *> Desktop::windows() const
 {

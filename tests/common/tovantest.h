@@ -28,6 +28,9 @@ inline void isolate()
     ::setenv("XDG_CONFIG_HOME", config.constData(), 1);
     ::setenv("XDG_DATA_HOME", (home + "/.local/share").constData(), 1);
     ::setenv("XDG_CACHE_HOME", (home + "/.cache").constData(), 1);
+    // The console's control socket lives in the runtime folder: a private one
+    // per test process, so parallel tests never meet.
+    ::setenv("XDG_RUNTIME_DIR", home.constData(), 1);
     QStandardPaths::setTestModeEnabled(true);
 }
 

@@ -1,0 +1,123 @@
+#include "tovantest.h"
+#include "standinwindow.h"
+
+#include "tovan/desktop.h"
+#include "tovan/kontcontainer.h"
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QSignalSpy>
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void queries()
+    {
+        KontContainer c;
+        Desktop desktop(nullptr, nullptr, &c);
+        desktop.resize(500, 400);
+        desktop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desktop));
+
+        // An unregistered sub-window does not count as a plug-in window.
+        desktop.addSubWindow(new QWidget)->show();
+        QVERIFY(desktop.activeSubWindow());
+        QCOMPARE(desktop.activePluginWindow(), nullptr);
+
+        QSignalSpy added(&desktop, &Desktop::signalWindowAdded);
+        auto *main = new StandInWindow(QStringLiteral("Main"));
+        auto *dialog = new StandInWindow(QStringLiteral("Dialog"));
+        desktop.addWindow(main);
+        desktop.addWindow(dialog);
+        desktop.setOwner(dialog, main);
+        QCOMPARE(added.count(), 2);
+        QCOMPARE(desktop.windows(), (QList<QWidget *>{main, dialog}));
+        QCOMPARE(desktop.ownerOf(dialog), main);
+        QCOMPARE(desktop.ownerOf(main), main);
+        desktop.activateWindow(main);
+        QCOMPARE(desktop.activePluginWindow(), main);
+
+        // A destroyed window leaves the list and the owner table by itself.
+        QSignalSpy removed(&desktop, &Desktop::signalWindowRemoved);
+        delete main;
+        QCOMPARE(desktop.windows(), (QList<QWidget *>{dialog}));
+        QVERIFY(desktop.owners().isEmpty());
+        QTRY_COMPARE(removed.count(), 1);
+    }
+
+    void logoStaysInCorner()
+    {
+        KontContainer c;
+        Desktop desktop(nullptr, nullptr, &c);
+        for (const QSize size : {QSize(400, 300), QSize(700, 520)}) {
+            desktop.resize(size);
+            const QImage shot = desktop.grab().toImage();
+            const QRgb dark = desktop.palette().dark().color().rgb();
+            const QSize v = desktop.viewport()->size();
+            // The logo's box ends 18 pixels from the right and bottom edges:
+            // something is drawn inside it, nothing but background outside.
+            bool drawn = false;
+            for (int y = v.height() - 50; y < v.height() - 18; ++y)
+                for (int x = v.width() - 200; x < v.width() - 18; ++x)
+                    drawn = drawn || shot.pixel(x, y) != dark;
+            QVERIFY(drawn);
+            for (int x = v.width() - 17; x < v.width(); ++x)
+                QCOMPARE(shot.pixel(x, v.height() - 30), dark);
+            for (int y = v.height() - 17; y < v.height(); ++y)
+                QCOMPARE(shot.pixel(v.width() - 100, y), dark);
+        }
+    }
+
+    void delayedCloseOfTwoWindows()
+    {
+        KontContainer c;
+        Desktop desktop(nullptr, nullptr, &c);
+        QPointer<StandInWindow> a = new StandInWindow(QStringLiteral("A"));
+        QPointer<StandInWindow> b = new StandInWindow(QStringLiteral("B"));
+        desktop.addWindow(a);
+        desktop.addWindow(b);
+        desktop.slotCloseWindow(a);
+        desktop.slotCloseWindow(b);
+        QVERIFY(a && b); // nothing happens while the caller's event runs
+        QTRY_VERIFY(!a && !b);
+        QVERIFY(desktop.windows().isEmpty());
+    }
+
+    void closeAndReconnect()
+    {
+        KontContainer c;
+        Desktop desktop(nullptr, nullptr, &c);
+        c.setRunString(31000, QStringLiteral("host"), QStringLiteral("db.example:4100"));
+        c.setRunString(31000, QStringLiteral("port"), QStringLiteral("9"));
+        c.setRunString(31000, QStringLiteral("user"), QStringLiteral("alice"));
+        c.setRunString(31000, QStringLiteral("passwd"), QStringLiteral("s3cret"));
+        c.setRunBool(31000, QStringLiteral("log"), true);
+        c.setRunInt(31000, QStringLiteral("pid"), 10001);
+
+        QPointer<StandInWindow> w = new StandInWindow(QStringLiteral("W"));
+        w->refuse = true; // the reconnect is emitted even when the window stays
+        desktop.addWindow(w);
+
+        QList<QVariantList> calls;
+        connect(&desktop, &Desktop::signalReconnect, this,
+                [&](int section, QString &host, QString &user, QString &passwd, bool log) {
+                    calls.append({section, host, user, passwd, log, bool(w && w->closeRequests == 1)});
+                });
+        desktop.slotCloseWindow(w, 31000);
+        QTRY_COMPARE(calls.size(), 1);
+        QCOMPARE(calls.first(), (QVariantList{10001, QStringLiteral("db.example:4100"), QStringLiteral("alice"),
+                                              QStringLiteral("s3cret"), true, true}));
+
+        // An empty section gives empty values, not a crash.
+        w->refuse = false;
+        desktop.slotCloseWindow(w, 4242);
+        QTRY_COMPARE(calls.size(), 2);
+        QCOMPARE(calls.last().mid(0, 5), (QVariantList{0, QString(), QString(), QString(), false}));
+        QTRY_VERIFY(!w);
+    }
+};
+
+TOVAN_TEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
