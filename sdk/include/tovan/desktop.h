@@ -40,6 +40,10 @@ public:
     // forgotten on their own.
     void removeWindow(QWidget *window);
 
+    // The console's main window; plug-ins invoke its slots by name, e.g.
+    // QMetaObject::invokeMethod(desktop->mainWindow(), "actionConnect", Q_ARG(int, section)).
+    QWidget *mainWindow() const { return m_mainWindow; }
+
     // Closes a workspace window with deletion; false when it refused.
     static bool closeWithDeletion(QWidget *window);
     // Activates the window in the workspace and gives it the focus.
