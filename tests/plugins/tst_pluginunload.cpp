@@ -1,0 +1,219 @@
+// The other half of a plug-in's life: close notices, the delayed unloading of
+// a module after its last instance, its cancellation by a new connection, and
+// the two ways a plug-in asks the console to connect again.
+#include "consolefixture.h"
+
+#include "tovan/desktop.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+using namespace ConnectTest;
+
+namespace {
+QByteArray toolGreeting()
+{
+    return GreetingServer::greeting(20, 4244, 2, 1) + QByteArray(1, NextByte);
+}
+
+QString loopback(const GreetingServer &server)
+{
+    return QStringLiteral("127.0.0.1:") + server.portText();
+}
+} // namespace
+
+class TestPluginUnload : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_messages;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QFile::exists(TovanTest::fixtureDir() + QStringLiteral("/good.dll")));
+        ConsoleMessage::setHandler([this](QMessageBox::Icon, const QString &text) { m_messages.append(text); });
+    }
+
+    void cleanupTestCase() { ConsoleMessage::setHandler({}); }
+
+    void init()
+    {
+        store().clear();
+        store().setValue(QStringLiteral("Admin/show_plugin_splash"), false);
+        store().sync();
+        m_messages.clear();
+    }
+
+    void cleanup() { QCOMPARE(m_messages, QStringList()); }
+
+    // Two instances of one plug-in and one of another, closed through their
+    // windows. Only the last close of a plug-in marks it; the first timer
+    // that fires unloads every marked module, including one marked after it
+    // was scheduled. An unloaded module loads afresh on the next connection.
+    void lastCloseUnloadsAfterDelay()
+    {
+        GreetingServer good(goodGreeting());
+        GreetingServer tool(toolGreeting());
+        Console console({QStringLiteral("good.dll"), QStringLiteral("Tool.DLL")});
+        QCOMPARE(console.value(10001, TovanKeys::Id), 4244);
+        console.c().setRunBool(FixtureTrace::Section, k(FixtureTrace::OpenWindow), true);
+        console.connect(loopback(good));
+        console.connect(loopback(good));
+        console.connect(loopback(tool), 10001);
+        QCOMPARE(console.trace(FixtureTrace::Calls), 3);
+        const QList<QWidget *> windows = console.window().desktop()->windows();
+        QCOMPARE(windows.size(), 3);
+        QCOMPARE(console.value(10000, TovanKeys::Open), 2);
+        QCOMPARE(console.value(10001, TovanKeys::Open), 1);
+
+        QVERIFY(Desktop::closeWithDeletion(windows.at(0)));
+        QCOMPARE(console.value(10000, TovanKeys::Open), 1);
+        QVERIFY(!console.flag(10000, TovanKeys::Closing));
+
+        QVERIFY(Desktop::closeWithDeletion(windows.at(1)));
+        QElapsedTimer sinceLastClose;
+        sinceLastClose.start();
+        QCOMPARE(console.value(10000, TovanKeys::Open), 0);
+        QVERIFY(console.flag(10000, TovanKeys::Closing));
+        QVERIFY(console.address(10000, TovanKeys::Dll) != 0);
+        const quintptr mainFunction = console.address(10000, TovanKeys::MainFunction);
+
+        QTest::qWait(1000);
+        QVERIFY(Desktop::closeWithDeletion(windows.at(2)));
+        QVERIFY(console.flag(10001, TovanKeys::Closing));
+
+        QTRY_VERIFY_WITH_TIMEOUT(console.address(10000, TovanKeys::Dll) == 0, 10000);
+        // 8000 ms, less the slack a coarse timer is allowed.
+        QVERIFY2(sinceLastClose.elapsed() >= 7500, qPrintable(QString::number(sinceLastClose.elapsed())));
+        QVERIFY(!console.flag(10000, TovanKeys::Closing));
+        QCOMPARE(console.value(10000, TovanKeys::Open), 0);
+        QCOMPARE(console.address(10000, TovanKeys::MainFunction), mainFunction);
+        QVERIFY(console.flag(10000, TovanKeys::Translator));
+        QCOMPARE(console.address(10001, TovanKeys::Dll), quintptr(0));
+        QVERIFY(!console.flag(10001, TovanKeys::Closing));
+        QCOMPARE(console.value(10001, TovanKeys::Open), 0);
+
+        console.c().setRunBool(FixtureTrace::Section, k(FixtureTrace::OpenWindow), false);
+        console.connect(loopback(good));
+        QCOMPARE(console.trace(FixtureTrace::Calls), 4);
+        QCOMPARE(console.trace(FixtureTrace::NextByte), int(NextByte));
+        QCOMPARE(console.value(10000, TovanKeys::Open), 1);
+        QVERIFY(console.address(10000, TovanKeys::Dll) != 0);
+    }
+
+    // A connection while the module waits for unloading reuses it; the
+    // unload that follows leaves it alone.
+    void newConnectionCancelsUnload()
+    {
+        GreetingServer server(goodGreeting());
+        Console console({QStringLiteral("good.dll")});
+        console.connect(loopback(server));
+        const quintptr dll = console.address(10000, TovanKeys::Dll);
+        console.window().slotCloseDll(10000, 20000);
+        QVERIFY(console.flag(10000, TovanKeys::Closing));
+
+        // Without the file only the loaded module can serve the connection.
+        QVERIFY(console.removeModule(QStringLiteral("good.dll")));
+        console.connect(loopback(server));
+        QCOMPARE(console.trace(FixtureTrace::Calls), 2);
+        QCOMPARE(console.trace(FixtureTrace::LastInstance), 20001);
+        QVERIFY(!console.flag(10000, TovanKeys::Closing));
+        QCOMPARE(console.value(10000, TovanKeys::Open), 1);
+        QCOMPARE(console.address(10000, TovanKeys::Dll), dll);
+
+        console.window().slotRemoveDll(); // the timer of the earlier close
+        QCOMPARE(console.address(10000, TovanKeys::Dll), dll);
+        QCOMPARE(console.value(10000, TovanKeys::Open), 1);
+    }
+
+    // Close notices beyond the live instances change nothing: the count
+    // never goes below 0, so the next connection loads the module again
+    // instead of calling into one that is gone.
+    void surplusCloseNotices()
+    {
+        GreetingServer server(goodGreeting());
+        Console console({QStringLiteral("good.dll")});
+        console.window().slotCloseDll(10000, 0);
+        QCOMPARE(console.value(10000, TovanKeys::Open), 0);
+        QVERIFY(!console.flag(10000, TovanKeys::Closing));
+
+        console.connect(loopback(server));
+        console.window().slotCloseDll(10000, 0);
+        console.window().slotCloseDll(10000, 0);
+        QCOMPARE(console.value(10000, TovanKeys::Open), 0);
+        QVERIFY(console.flag(10000, TovanKeys::Closing));
+
+        console.window().slotRemoveDll();
+        QCOMPARE(console.address(10000, TovanKeys::Dll), quintptr(0));
+        console.window().slotCloseDll(10000, 0);
+        QCOMPARE(console.value(10000, TovanKeys::Open), 0);
+        QVERIFY(!console.flag(10000, TovanKeys::Closing));
+
+        console.connect(loopback(server));
+        QCOMPARE(console.trace(FixtureTrace::Calls), 2);
+        QCOMPARE(console.value(10000, TovanKeys::Open), 1);
+        QVERIFY(console.address(10000, TovanKeys::Dll) != 0);
+    }
+
+    // A plug-in's reconnect request, through the main window's slot (host
+    // and port kept apart) or through the workspace's close-and-reconnect
+    // (the port only inside "host"; a "port" key is not read).
+    void reconnect_data()
+    {
+        QTest::addColumn<bool>("throughWorkspace");
+        QTest::newRow("actionConnect(section)") << false;
+        QTest::newRow("workspace close and reconnect") << true;
+    }
+
+    void reconnect()
+    {
+        QFETCH(bool, throughWorkspace);
+
+        GreetingServer first(goodGreeting());
+        GreetingServer second(goodGreeting());
+        RefusingPort wrong;
+        Console console({QStringLiteral("good.dll")});
+        console.c().setRunBool(FixtureTrace::Section, k(FixtureTrace::OpenWindow), true);
+        console.connect(loopback(first));
+        console.c().setRunBool(FixtureTrace::Section, k(FixtureTrace::OpenWindow), false);
+        QCOMPARE(console.window().desktop()->windows().size(), 1);
+        QPointer<QWidget> window = console.window().desktop()->windows().at(0);
+
+        const int request = 40000;
+        KontContainer &c = console.c();
+        c.setRunString(request, k(TovanKeys::ReqUser), QStringLiteral("operator"));
+        c.setRunString(request, k(TovanKeys::ReqPasswd), QStringLiteral("pw2"));
+        c.setRunBool(request, k(TovanKeys::ReqLog), true);
+        c.setRunInt(request, k(TovanKeys::ReqPid), 10000);
+        if (throughWorkspace) {
+            c.setRunString(request, k(TovanKeys::ReqHost), loopback(second));
+            c.setRunString(request, k(TovanKeys::ReqPort), wrong.portText());
+            console.window().desktop()->slotCloseWindow(window, request);
+            QCOMPARE(console.trace(FixtureTrace::Calls), 1); // not before the event has ended
+            QTRY_COMPARE(console.trace(FixtureTrace::Calls), 2);
+            QVERIFY(!window);
+        } else {
+            c.setRunString(request, k(TovanKeys::ReqHost), QStringLiteral("127.0.0.1"));
+            c.setRunString(request, k(TovanKeys::ReqPort), second.portText());
+            console.window().actionConnect(request);
+            QCOMPARE(console.trace(FixtureTrace::Calls), 2);
+        }
+
+        QCOMPARE(second.accepted(), 1);
+        QCOMPARE(console.trace(FixtureTrace::LastSection), 10000);
+        QCOMPARE(console.trace(FixtureTrace::LastInstance), 20001);
+        QCOMPARE(console.trace(FixtureTrace::NextByte), int(NextByte));
+        QCOMPARE(console.text(10000, TovanKeys::LastHost), QStringLiteral("127.0.0.1"));
+        QCOMPARE(console.text(10000, TovanKeys::LastPort), second.portText());
+        QCOMPARE(console.text(10000, TovanKeys::LastUser), QStringLiteral("operator"));
+        QCOMPARE(console.text(10000, TovanKeys::LastPasswd), QStringLiteral("pw2"));
+        QVERIFY(console.flag(10000, TovanKeys::LastLog));
+        // The closed window's instance is replaced by the new one.
+        QCOMPARE(console.value(10000, TovanKeys::Open), throughWorkspace ? 1 : 2);
+        QVERIFY(!console.flag(10000, TovanKeys::Closing));
+    }
+};
+
+TOVAN_TEST_MAIN(TestPluginUnload)
+#include "tst_pluginunload.moc"
