@@ -421,9 +421,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, answersLate);
 
-        ServerProbe::setTimeLimit(1500ms);
+        ServerProbe::setTimeLimit(3000ms);
         GreetingServer server(answersLate ? goodGreeting() : QByteArray(), GreetingServer::After::KeepOpen,
-                              answersLate ? 1000ms : 0ms);
+                              answersLate ? 2000ms : 0ms);
         Console console({QStringLiteral("good.dll")});
         console.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&console.window()));
