@@ -131,4 +131,7 @@ private:
     QString m_reqUser;
     QString m_reqPasswd;
     bool m_connLog = false;
+    // An attempt is between its start and its end. The splash's display flush
+    // runs pending timers, so a reconnect request can arrive meanwhile.
+    bool m_connecting = false;
 };

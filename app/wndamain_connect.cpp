@@ -81,6 +81,22 @@ void WndAMain::actionConnect()
 
 void WndAMain::actionConnect(int section, QString &hostText, QString &user, QString &passwd, bool log)
 {
+    if (m_connecting) {
+        // Started from inside an attempt (a timer that the splash's display
+        // flush ran): running it now would abandon the attempt's probe and
+        // hand its plug-in a closed socket, so it follows once this one ends.
+        QTimer::singleShot(0, this, [this, section, hostText, user, passwd, log]() mutable {
+            actionConnect(section, hostText, user, passwd, log);
+        });
+        return;
+    }
+    m_connecting = true;
+    struct AttemptEnd
+    {
+        bool &connecting;
+        ~AttemptEnd() { connecting = false; }
+    } attemptEnd{m_connecting};
+
     QString host = hostText;
     QString port;
     const qsizetype colon = host.indexOf(QLatin1Char(':'));

@@ -485,6 +485,30 @@ private Q_SLOTS:
         if (!imageSize.isEmpty())
             QVERIFY(qAbs(watcher.geometry.center().x() - console.window().geometry().center().x()) <= 1);
     }
+
+    // The splash's display flush runs pending timers. A connection request
+    // among them waits for the attempt in progress instead of cutting in and
+    // leaving that attempt's plug-in with a closed socket.
+    void requestDuringSplashWaits()
+    {
+        store().setValue(QStringLiteral("Admin/show_plugin_splash"), true);
+        store().sync();
+        GreetingServer first(goodGreeting());
+        GreetingServer second(goodGreeting());
+        Console console({QStringLiteral("good.dll")});
+        QTimer::singleShot(0, &console.window(), [&] { console.connect(QStringLiteral("127.0.0.1:") + second.portText()); });
+        console.connect(QStringLiteral("127.0.0.1:") + first.portText());
+
+        QCOMPARE(texts(), QStringList());
+        QCOMPARE(console.trace(FixtureTrace::Calls), 1);
+        QCOMPARE(console.text(10000, TovanKeys::LastPort), first.portText());
+        QCOMPARE(console.trace(FixtureTrace::NextByte), int(NextByte));
+
+        QTRY_COMPARE(console.trace(FixtureTrace::Calls), 2);
+        QCOMPARE(console.text(10000, TovanKeys::LastPort), second.portText());
+        QCOMPARE(console.trace(FixtureTrace::NextByte), int(NextByte));
+        QCOMPARE(console.trace(FixtureTrace::LastInstance), 20001);
+    }
 };
 
 TOVAN_TEST_MAIN(TestConnectWorkflow)
