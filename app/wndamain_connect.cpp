@@ -3,6 +3,7 @@
 // the delayed unloading of modules.
 #include "wndamain.h"
 
+#include "connectfailure.h"
 #include "languages.h"
 #include "messagebox.h"
 #include "pluginregistry.h"
@@ -159,7 +160,7 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
         if (probe->m_oldLibrary)
             ConsoleMessage::warning(this, tr("Connection failed (server application runs old communication library)"));
         else
-            ConsoleMessage::connectionFailure(this, probe->m_error);
+            showConnectionFailure(this, probe->m_error);
         m_probe.reset();
         return;
     }

@@ -1,6 +1,6 @@
 #include "enterpassword.h"
 
-#include "bookmarkmessages.h"
+#include "messagebox.h"
 #include "encryptdlg.h"
 
 #include <QCoreApplication>
@@ -28,10 +28,10 @@ void EnterPassword::slotOk()
         return;
     }
     if (result == BookmarkFile::FileNotFound)
-        BookmarkMessages::warning(this, QCoreApplication::translate("WndAMain", "Bookmark file not found"));
+        ConsoleMessage::warning(this, QCoreApplication::translate("WndAMain", "Bookmark file not found"));
     else if (result == BookmarkFile::NoHeader)
-        BookmarkMessages::warning(this, QCoreApplication::translate("WndAMain", "Bad bookmark file"));
-    BookmarkMessages::warning(this, tr("Incorrect password"));
+        ConsoleMessage::warning(this, QCoreApplication::translate("WndAMain", "Bad bookmark file"));
+    ConsoleMessage::warning(this, tr("Incorrect password"));
     m_edtPassword->clear();
 }
 
@@ -68,7 +68,7 @@ PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &boo
 
     const QString passphrase = dialog.m_edtPassword->text();
     if (dialog.m_edtVerify->text() != passphrase) {
-        BookmarkMessages::warning(mainWindow,
+        ConsoleMessage::warning(mainWindow,
                                   QCoreApplication::translate("WndAMain", "Passwords don't match!"));
         return change;
     }
@@ -92,7 +92,7 @@ void reportBookmarkSaveFailure(QWidget *parent, const BookmarkFile::SaveResult &
 {
     if (!result.failed())
         return;
-    BookmarkMessages::warning(
+    ConsoleMessage::warning(
         parent, QCoreApplication::translate("WndAMain", "The bookmarks were not saved.\n\n%1")
                     .arg(result.errorString));
 }

@@ -1,5 +1,6 @@
 #include "connectfailure.h"
 
+#include "messagebox.h"
 #include "tdlgfailed.h"
 
 #include <QLabel>
@@ -65,6 +66,10 @@ void fillConnectionFailure(TDlgFailed &dlg, int errorCode)
 
 void showConnectionFailure(QWidget *parent, int errorCode)
 {
+    if (const ConsoleMessage::Handler &handler = ConsoleMessage::handler()) {
+        handler(QMessageBox::Critical, QStringLiteral("failed: %1").arg(errorCode));
+        return;
+    }
     TDlgFailed dlg(parent);
     fillConnectionFailure(dlg, errorCode);
     dlg.exec();

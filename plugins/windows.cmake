@@ -10,5 +10,5 @@ add_library(tovan_connectui STATIC
 set_target_properties(tovan_connectui PROPERTIES AUTOUIC_OPTIONS "--connections;pmf")
 target_include_directories(tovan_connectui PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tovan_connectui
-  PUBLIC tovansdk Qt6::Widgets tovan_images
+  PUBLIC tovansdk tovan_common Qt6::Widgets tovan_images
   PRIVATE tovan_strict)

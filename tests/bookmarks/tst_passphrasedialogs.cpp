@@ -1,6 +1,6 @@
 // The passphrase dialogs with real widgets: EnterPassword's checks and
 // retries, and the flow that sets, changes or clears the passphrase.
-#include "bookmarkmessages.h"
+#include "messagebox.h"
 #include "encryptdlg.h"
 #include "enterpassword.h"
 
@@ -137,12 +137,12 @@ void TestPassphraseDialogs::init()
     m_store = std::make_unique<BookmarkStore>();
     m_file = std::make_unique<BookmarkFile>(*m_store, path());
     m_messages.clear();
-    BookmarkMessages::setHook([this](const QString &text) { m_messages << text; });
+    ConsoleMessage::setHandler([this](QMessageBox::Icon, const QString &text) { m_messages << text; });
 }
 
 void TestPassphraseDialogs::cleanup()
 {
-    BookmarkMessages::setHook({});
+    ConsoleMessage::setHandler({});
 }
 
 void TestPassphraseDialogs::writeSample(const QString &passphrase)
@@ -257,7 +257,7 @@ void TestPassphraseDialogs::entryRefusesOtherFiles()
 // Without the test hook a real box comes up, captioned and modal.
 void TestPassphraseDialogs::warningBoxIsCaptioned()
 {
-    BookmarkMessages::setHook({});
+    ConsoleMessage::setHandler({});
     QString caption, text;
     QTimer::singleShot(0, this, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -266,7 +266,7 @@ void TestPassphraseDialogs::warningBoxIsCaptioned()
         text = box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    BookmarkMessages::warning(&m_mainWindow, QStringLiteral("Incorrect password"));
+    ConsoleMessage::warning(&m_mainWindow, QStringLiteral("Incorrect password"));
     QCOMPARE(caption, QStringLiteral("Tovan Administration Console"));
     QCOMPARE(text, QStringLiteral("Incorrect password"));
 }

@@ -1,15 +1,18 @@
 #include "messagebox.h"
 
-#include "connectfailure.h"
-
 #include <QCoreApplication>
 
 namespace ConsoleMessage {
 
-static Handler &handler()
+static Handler &installed()
 {
     static Handler h;
     return h;
+}
+
+const Handler &handler()
+{
+    return installed();
 }
 
 static void show(QWidget *parent, QMessageBox::Icon icon, const QString &text)
@@ -27,17 +30,9 @@ void warning(QWidget *parent, const QString &text) { show(parent, QMessageBox::W
 void critical(QWidget *parent, const QString &text) { show(parent, QMessageBox::Critical, text); }
 void information(QWidget *parent, const QString &text) { show(parent, QMessageBox::Information, text); }
 
-void connectionFailure(QWidget *parent, int errorCode)
-{
-    if (handler())
-        handler()(QMessageBox::Critical, QStringLiteral("failed: %1").arg(errorCode));
-    else
-        showConnectionFailure(parent, errorCode);
-}
-
 void setHandler(Handler h)
 {
-    handler() = std::move(h);
+    installed() = std::move(h);
 }
 
 } // namespace ConsoleMessage

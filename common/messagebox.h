@@ -15,11 +15,10 @@ void warning(QWidget *parent, const QString &text);
 void critical(QWidget *parent, const QString &text);
 void information(QWidget *parent, const QString &text);
 
-// The failure dialog for a connection attempt that failed with errorCode.
-void connectionFailure(QWidget *parent, int errorCode);
-
 // Replaces the boxes by handler; an empty handler shows boxes again. The
-// failure dialog reaches the handler as a critical message "failed: <code>".
+// connection failure dialog reaches it as a critical message "failed: <code>".
 void setHandler(Handler handler);
+// The handler installed by a test, or an empty one.
+const Handler &handler();
 
 } // namespace ConsoleMessage
