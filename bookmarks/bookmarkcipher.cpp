@@ -51,7 +51,10 @@ void BookmarkCipher::refresh()
     nettle_blowfish_encrypt(&m_blowfish, BLOWFISH_BLOCK_SIZE, m_keyBlock, m_register);
 }
 
-void BookmarkCipher::encrypt(std::uint8_t *data, int n)
+// Encryption and decryption differ only in which side of the XOR feeds the
+// register: always the cipher byte.
+template <bool Decrypt>
+void BookmarkCipher::transform(std::uint8_t *data, int n)
 {
     if (!data)
         return;
@@ -60,16 +63,16 @@ void BookmarkCipher::encrypt(std::uint8_t *data, int n)
             refresh();
         if (m_position == 0 && n >= 9) {
             // A whole cycle at once: the same bytes as the loop below.
-            std::uint64_t plain;
+            std::uint64_t in;
             std::uint64_t mask;
-            std::memcpy(&plain, data, 8);
+            std::memcpy(&in, data, 8);
             std::memcpy(&mask, m_keyBlock, 8);
-            const std::uint64_t cipher = plain ^ mask;
-            std::memcpy(data, &cipher, 8);
-            std::memcpy(m_register, &cipher, 8);
-            const std::uint8_t c = data[8] ^ m_keyBlock[8];
-            m_register[8] = c;
-            data[8] = c;
+            const std::uint64_t out = in ^ mask;
+            std::memcpy(m_register, Decrypt ? &in : &out, 8);
+            std::memcpy(data, &out, 8);
+            const std::uint8_t last = data[8] ^ m_keyBlock[8];
+            m_register[8] = Decrypt ? data[8] : last;
+            data[8] = last;
             m_position = 9;
             data += 9;
             n -= 9;
@@ -77,9 +80,9 @@ void BookmarkCipher::encrypt(std::uint8_t *data, int n)
         }
         const int run = qMin(9 - m_position, n);
         for (int i = 0; i < run; ++i) {
-            const std::uint8_t c = data[i] ^ m_keyBlock[m_position + i];
-            m_register[m_position + i] = c;
-            data[i] = c;
+            const std::uint8_t out = data[i] ^ m_keyBlock[m_position + i];
+            m_register[m_position + i] = Decrypt ? data[i] : out;
+            data[i] = out;
         }
         m_position += run;
         data += run;
@@ -87,39 +90,14 @@ void BookmarkCipher::encrypt(std::uint8_t *data, int n)
     }
 }
 
+void BookmarkCipher::encrypt(std::uint8_t *data, int n)
+{
+    transform<false>(data, n);
+}
+
 void BookmarkCipher::decrypt(std::uint8_t *data, int n)
 {
-    if (!data)
-        return;
-    while (n > 0) {
-        if (m_position > 8)
-            refresh();
-        if (m_position == 0 && n >= 9) {
-            // A whole cycle at once: the same bytes as the loop below.
-            std::uint64_t cipher;
-            std::uint64_t mask;
-            std::memcpy(&cipher, data, 8);
-            std::memcpy(&mask, m_keyBlock, 8);
-            std::memcpy(m_register, &cipher, 8);
-            const std::uint64_t plain = cipher ^ mask;
-            std::memcpy(data, &plain, 8);
-            m_register[8] = data[8];
-            data[8] = data[8] ^ m_keyBlock[8];
-            m_position = 9;
-            data += 9;
-            n -= 9;
-            continue;
-        }
-        const int run = qMin(9 - m_position, n);
-        for (int i = 0; i < run; ++i) {
-            const std::uint8_t c = data[i];
-            m_register[m_position + i] = c;
-            data[i] = c ^ m_keyBlock[m_position + i];
-        }
-        m_position += run;
-        data += run;
-        n -= run;
-    }
+    transform<true>(data, n);
 }
 
 void BookmarkCipher::encrypt(QByteArray &data)

@@ -45,6 +45,7 @@ public:
     bool isKeyed() const { return m_keyed; }
 
 private:
+    template <bool Decrypt> void transform(std::uint8_t *data, int n);
     void refresh();
 
     blowfish_ctx m_blowfish{};                  // S-boxes, then the P-array

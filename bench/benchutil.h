@@ -1,0 +1,72 @@
+// Timing helpers shared by the connect benchmarks.
+#pragma once
+
+#include <QtGlobal>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace Bench {
+
+using Clock = std::chrono::steady_clock;
+
+struct Figures
+{
+    double median;
+    double low;
+    double high;
+};
+
+// Milliseconds per call: median, fastest and 90th percentile of runs calls.
+inline Figures measure(int runs, const std::function<bool()> &call)
+{
+    std::vector<double> times;
+    times.reserve(size_t(runs));
+    for (int i = 0; i < runs; ++i) {
+        const auto start = Clock::now();
+        if (!call()) {
+            std::fprintf(stderr, "run %d failed\n", i);
+            return {-1, -1, -1};
+        }
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.front(), times[times.size() * 9 / 10]};
+}
+
+inline void print(const char *what, const Figures &f)
+{
+    std::printf("%-44s median %8.3f ms   min %8.3f ms   p90 %8.3f ms\n", what, f.median, f.low, f.high);
+}
+
+// A bare TCP connect to loopback plus a read of the seven-byte greeting.
+inline bool bareConnect(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    unsigned char greeting[7];
+    size_t got = 0;
+    while (ok && got < sizeof greeting) {
+        const ssize_t n = ::recv(fd, greeting + got, sizeof greeting - got, 0);
+        ok = n > 0;
+        got += ok ? size_t(n) : 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+} // namespace Bench
