@@ -31,10 +31,6 @@ QString &pluginDirOverride()
     return dir;
 }
 
-QString key(const char *name)
-{
-    return QString::fromLatin1(name);
-}
 
 // The Connect and Disconnect actions share one icon, made once per process.
 const QIcon &connectIcon()
@@ -74,8 +70,8 @@ QString WndAMain::pluginDirectory()
 WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
 {
     connectIcon();
-    m_container.setRunInt(0, key(Modules), 10000);
-    m_container.setRunInt(0, key(Instances), 20000);
+    m_container.setRunInt(0, Modules, 10000);
+    m_container.setRunInt(0, Instances, 20000);
     m_lastModuleId = 0;
     setDockNestingEnabled(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -163,7 +159,7 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     statusBar()->showMessage(tr("Ready."));
 
     scanPlugins();
-    if (m_container.runInt(0, key(Modules)) == 10000) {
+    if (m_container.runInt(0, Modules) == 10000) {
         m_connectAction->setEnabled(false);
         m_bookmarksMenuAction->setEnabled(false);
     }
@@ -174,8 +170,8 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     connect(m_desktop, &Desktop::signalWindowAdded, this, &WndAMain::slotChangeAdminMenu);
     connect(m_desktop, &Desktop::signalWindowRemoved, this, &WndAMain::slotMenuWindow);
 
-    m_container.setAddress(0, key(DesktopAddress), quintptr(m_desktop));
-    m_container.setAddress(0, key(StatusBarAddress), quintptr(statusBar()));
+    m_container.setAddress(0, DesktopAddress, quintptr(m_desktop));
+    m_container.setAddress(0, StatusBarAddress, quintptr(statusBar()));
 
     new ExternalClose(this);
 }
@@ -403,7 +399,7 @@ void WndAMain::slotHelp() {}
 
 void WndAMain::slotActionConnect()
 {
-    if (m_container.runInt(0, key(Modules)) == 10000) {
+    if (m_container.runInt(0, Modules) == 10000) {
         ConsoleMessage::warning(this, tr("No administration plugin module loaded"));
         return;
     }

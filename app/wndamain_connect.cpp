@@ -26,10 +26,6 @@
 #include <unistd.h>
 
 namespace {
-QString key(const char *name)
-{
-    return QString::fromLatin1(name);
-}
 
 // How long a module stays loaded after its last instance has ended.
 constexpr int UnloadDelayMs = 8000;
@@ -57,20 +53,20 @@ void WndAMain::actionConnect(int section, QString &host, QString &user, QString 
 
 void WndAMain::actionConnect(int section)
 {
-    QString host = m_container.runString(section, key(TovanKeys::ReqHost)) + QLatin1Char(':')
-                 + m_container.runString(section, key(TovanKeys::ReqPort));
-    QString user = m_container.runString(section, key(TovanKeys::ReqUser));
-    QString passwd = m_container.runString(section, key(TovanKeys::ReqPasswd));
-    const bool log = m_container.runBool(section, key(TovanKeys::ReqLog));
-    const int pid = m_container.runInt(section, key(TovanKeys::ReqPid));
+    QString host = m_container.runString(section, TovanKeys::ReqHost) + QLatin1Char(':')
+                 + m_container.runString(section, TovanKeys::ReqPort);
+    QString user = m_container.runString(section, TovanKeys::ReqUser);
+    QString passwd = m_container.runString(section, TovanKeys::ReqPasswd);
+    const bool log = m_container.runBool(section, TovanKeys::ReqLog);
+    const int pid = m_container.runInt(section, TovanKeys::ReqPid);
     actionConnect(pid, host, user, passwd, log);
 }
 
 void WndAMain::actionConnect()
 {
-    const int modules = m_container.runInt(0, key(TovanKeys::Modules));
+    const int modules = m_container.runInt(0, TovanKeys::Modules);
     int section = 10000;
-    while (section < modules && m_container.runInt(section, key(TovanKeys::Id)) != m_reqId)
+    while (section < modules && m_container.runInt(section, TovanKeys::Id) != m_reqId)
         ++section;
     QString host = m_reqHost;
     if (!m_reqPort.isEmpty())
@@ -106,7 +102,7 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
         host = host.left(colon);
     }
     if (port.isEmpty())
-        port = QString::number(m_container.runInt(section, key(TovanKeys::DefaultPort)));
+        port = QString::number(m_container.runInt(section, TovanKeys::DefaultPort));
 
     m_connHost = host;
     m_connUser = user;
@@ -122,7 +118,7 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
     splash.setObjectName(QStringLiteral("splash"));
     QPixmap image;
     int splashSize = 0;
-    if (const char *bytes = m_container.getData(section, key(TovanKeys::SplashScreen), &splashSize))
+    if (const char *bytes = m_container.getData(section, TovanKeys::SplashScreen, &splashSize))
         image.loadFromData(reinterpret_cast<const uchar *>(bytes), uint(splashSize), "PNG");
     if (splashWanted) {
         splash.setPixmap(image);
@@ -165,13 +161,13 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
         return;
     }
 
-    const int modules = m_container.runInt(0, key(TovanKeys::Modules));
+    const int modules = m_container.runInt(0, TovanKeys::Modules);
     int match = 0;
     for (int s = 10000; s < modules && !match; ++s) {
-        if (m_container.runInt(s, key(TovanKeys::Id)) == probe->m_appId
-            && m_container.runInt(s, key(TovanKeys::MajorVersion)) == probe->m_major
-            && m_container.runInt(s, key(TovanKeys::VextorVersion)) == probe->m_libVersion
-            && m_container.runInt(s, key(TovanKeys::MinorVersion)) == probe->m_minor)
+        if (m_container.runInt(s, TovanKeys::Id) == probe->m_appId
+            && m_container.runInt(s, TovanKeys::MajorVersion) == probe->m_major
+            && m_container.runInt(s, TovanKeys::VextorVersion) == probe->m_libVersion
+            && m_container.runInt(s, TovanKeys::MinorVersion) == probe->m_minor)
             match = s;
     }
     if (!match) {
@@ -183,18 +179,18 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
             .arg(probe->m_major).arg(probe->m_minor).arg(probe->m_libVersion));
         return;
     }
-    m_connModule = m_container.runInt(section, key(TovanKeys::Id)) == 0 ? section : match;
+    m_connModule = m_container.runInt(section, TovanKeys::Id) == 0 ? section : match;
 
-    const int instance = m_container.runInt(0, key(TovanKeys::Instances));
-    m_container.setRunInt(0, key(TovanKeys::Instances), instance + 1);
+    const int instance = m_container.runInt(0, TovanKeys::Instances);
+    m_container.setRunInt(0, TovanKeys::Instances, instance + 1);
 
     const int socket = probe->takeSocket();
-    m_container.setRunString(m_connModule, key(TovanKeys::LastHost), m_connHost);
-    m_container.setRunString(m_connModule, key(TovanKeys::LastPort), m_connPort);
-    m_container.setRunString(m_connModule, key(TovanKeys::LastUser), m_connUser);
-    m_container.setRunString(m_connModule, key(TovanKeys::LastPasswd), m_connPasswd);
-    m_container.setRunBool(m_connModule, key(TovanKeys::LastLog), m_connLog);
-    m_container.setAddress(m_connModule, key(TovanKeys::LastSocket), quintptr(socket));
+    m_container.setRunString(m_connModule, TovanKeys::LastHost, m_connHost);
+    m_container.setRunString(m_connModule, TovanKeys::LastPort, m_connPort);
+    m_container.setRunString(m_connModule, TovanKeys::LastUser, m_connUser);
+    m_container.setRunString(m_connModule, TovanKeys::LastPasswd, m_connPasswd);
+    m_container.setRunBool(m_connModule, TovanKeys::LastLog, m_connLog);
+    m_container.setAddress(m_connModule, TovanKeys::LastSocket, quintptr(socket));
     m_probe.reset();
 
     // A socket that no plug-in took is closed rather than leaked.
@@ -206,21 +202,21 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
 // False when no main function was called.
 bool WndAMain::startPlugin(int section, int instance)
 {
-    const int open = m_container.runInt(section, key(TovanKeys::Open));
-    if (open != 0 || m_container.runBool(section, key(TovanKeys::Closing))) {
-        auto main = reinterpret_cast<TovanMainFunction>(m_container.getAddress(section, key(TovanKeys::MainFunction)));
-        if (!main || !m_container.getAddress(section, key(TovanKeys::Dll)))
+    const int open = m_container.runInt(section, TovanKeys::Open);
+    if (open != 0 || m_container.runBool(section, TovanKeys::Closing)) {
+        auto main = reinterpret_cast<TovanMainFunction>(m_container.getAddress(section, TovanKeys::MainFunction));
+        if (!main || !m_container.getAddress(section, TovanKeys::Dll))
             return false;
-        m_container.setRunBool(section, key(TovanKeys::Closing), false);
-        m_container.setRunInt(section, key(TovanKeys::Open), open + 1);
+        m_container.setRunBool(section, TovanKeys::Closing, false);
+        m_container.setRunInt(section, TovanKeys::Open, open + 1);
         main(section, instance, &m_container);
         return true;
     }
 
-    if (!m_container.runBool(section, key(TovanKeys::Translator))) {
-        const QString base = m_container.runString(section, key(TovanKeys::FileName)) + QLatin1Char('_')
-                           + QString::number(m_container.runInt(section, key(TovanKeys::MajorVersion))) + QLatin1Char('_')
-                           + QString::number(m_container.runInt(section, key(TovanKeys::MinorVersion)));
+    if (!m_container.runBool(section, TovanKeys::Translator)) {
+        const QString base = m_container.runString(section, TovanKeys::FileName) + QLatin1Char('_')
+                           + QString::number(m_container.runInt(section, TovanKeys::MajorVersion)) + QLatin1Char('_')
+                           + QString::number(m_container.runInt(section, TovanKeys::MinorVersion));
         const QString file = findTranslationFile(
             base,
             m_container.getInt(0, QStringLiteral("preferred_language_1"), true, QStringLiteral("/Admin/preferred_language_1"), 0),
@@ -230,14 +226,14 @@ bool WndAMain::startPlugin(int section, int instance)
             static const QRegularExpression language(QStringLiteral("_([a-z]{2})\\."));
             const QRegularExpressionMatch m = language.match(file);
             if (m.hasMatch())
-                m_container.setRunString(section, key(TovanKeys::PluginLanguage), m.captured(1));
+                m_container.setRunString(section, TovanKeys::PluginLanguage, m.captured(1));
         }
         QCoreApplication::installTranslator(translator);
-        m_container.setRunBool(section, key(TovanKeys::Translator), true);
+        m_container.setRunBool(section, TovanKeys::Translator, true);
     }
 
     // "path" is a bare file name from the scan of the plug-in folder.
-    const QString path = m_container.runString(section, key(TovanKeys::Path));
+    const QString path = m_container.runString(section, TovanKeys::Path);
     if (path.isEmpty() || path.contains(QLatin1Char('/')))
         return false;
     const quintptr module = loadModule(QDir(pluginDirectory()).absoluteFilePath(path));
@@ -249,36 +245,36 @@ bool WndAMain::startPlugin(int section, int instance)
         return false;
     }
     record->mainFunction(section, instance, &m_container);
-    m_container.setRunInt(section, key(TovanKeys::Open), 1);
-    m_container.setAddress(section, key(TovanKeys::Dll), module);
-    m_container.setAddress(section, key(TovanKeys::MainFunction), quintptr(record->mainFunction));
-    m_container.setAddress(section, key(TovanKeys::InitFunction), quintptr(record->initFunction));
+    m_container.setRunInt(section, TovanKeys::Open, 1);
+    m_container.setAddress(section, TovanKeys::Dll, module);
+    m_container.setAddress(section, TovanKeys::MainFunction, quintptr(record->mainFunction));
+    m_container.setAddress(section, TovanKeys::InitFunction, quintptr(record->initFunction));
     return true;
 }
 
 void WndAMain::slotCloseDll(int section, int wid)
 {
     Q_UNUSED(wid);
-    const int open = m_container.runInt(section, key(TovanKeys::Open));
+    const int open = m_container.runInt(section, TovanKeys::Open);
     if (open <= 0) // a notice too many: the count never goes below 0
         return;
     if (open == 1) {
-        m_container.setRunBool(section, key(TovanKeys::Closing), true);
+        m_container.setRunBool(section, TovanKeys::Closing, true);
         QTimer::singleShot(UnloadDelayMs, this, &WndAMain::slotRemoveDll);
     }
-    m_container.setRunInt(section, key(TovanKeys::Open), open - 1);
+    m_container.setRunInt(section, TovanKeys::Open, open - 1);
 }
 
 void WndAMain::slotRemoveDll()
 {
-    const int modules = m_container.runInt(0, key(TovanKeys::Modules));
+    const int modules = m_container.runInt(0, TovanKeys::Modules);
     for (int section = 10000; section < modules; ++section) {
-        const quintptr module = m_container.getAddress(section, key(TovanKeys::Dll));
-        if (!m_container.runBool(section, key(TovanKeys::Closing)) || !module)
+        const quintptr module = m_container.getAddress(section, TovanKeys::Dll);
+        if (!m_container.runBool(section, TovanKeys::Closing) || !module)
             continue;
         unloadModule(module);
-        m_container.setRunInt(section, key(TovanKeys::Open), 0);
-        m_container.setAddress(section, key(TovanKeys::Dll), 0);
-        m_container.setRunBool(section, key(TovanKeys::Closing), false);
+        m_container.setRunInt(section, TovanKeys::Open, 0);
+        m_container.setAddress(section, TovanKeys::Dll, 0);
+        m_container.setRunBool(section, TovanKeys::Closing, false);
     }
 }

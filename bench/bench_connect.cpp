@@ -68,7 +68,7 @@ int main(int argc, char **argv)
     WndAMain::setPluginDirectory(plugins.path());
     WndAMain window;
     KontContainer &container = window.container();
-    const QString calls = QString::fromLatin1(FixtureTrace::Calls);
+    const QString calls = FixtureTrace::Calls;
 
     // The greeting and the byte the plug-in reads after it.
     GreetingServer server(GreetingServer::greeting(20, 4242, 5, 3) + QByteArray(1, '\x5a'),

@@ -83,9 +83,9 @@ int main(int argc, char **argv)
     std::printf("\nPlug-in scan of 50 candidate modules, %d scans\n", scans);
     print("registerPlugins", measure(scans, [&] {
               KontContainer container;
-              container.setRunInt(0, QString::fromLatin1(TovanKeys::Modules), 10000);
+              container.setRunInt(0, TovanKeys::Modules, 10000);
               registerPlugins(container, dir.path());
-              return container.runInt(0, QString::fromLatin1(TovanKeys::Modules)) == 10050;
+              return container.runInt(0, TovanKeys::Modules) == 10050;
           }));
     return 0;
 }

@@ -18,10 +18,6 @@ namespace {
 constexpr int FirstPluginSection = 10000;
 constexpr int PathByteLimit = 511;
 
-QString key(const char *name)
-{
-    return QString::fromLatin1(name);
-}
 
 bool acceptable(const TovanInitInterface *record)
 {
@@ -37,30 +33,30 @@ bool acceptable(const TovanInitInterface *record)
 void copyMetadata(KontContainer &target, int s, KontContainer *source)
 {
     using namespace TovanKeys;
-    auto copyInt = [&](const char *name) {
-        const qint32 value = source ? source->getInt(0, key(name), false, QString(), 0) : 0;
-        target.setRunInt(s, key(name), value);
+    auto copyInt = [&](QLatin1String name) {
+        const qint32 value = source ? source->getInt(0, name, false, QString(), 0) : 0;
+        target.setRunInt(s, name, value);
     };
-    auto copyString = [&](const char *name) {
-        const QString value = source ? source->getString(0, key(name), false, QString(), QString())
+    auto copyString = [&](QLatin1String name) {
+        const QString value = source ? source->getString(0, name, false, QString(), QString())
                                      : QString();
-        target.setRunString(s, key(name), value);
+        target.setRunString(s, name, value);
     };
-    auto copyBytes = [&](const char *name) {
+    auto copyBytes = [&](QLatin1String name) {
         int size = 0;
-        const char *bytes = source ? source->getData(0, key(name), &size) : nullptr;
+        const char *bytes = source ? source->getData(0, name, &size) : nullptr;
         if (bytes && size > 0)
-            target.setData(s, key(name), bytes, size);
+            target.setData(s, name, bytes, size);
     };
 
-    for (const char *name : {Id, MajorVersion, MinorVersion, BuildVersion, VextorVersion, QtVersion})
+    for (QLatin1String name : {Id, MajorVersion, MinorVersion, BuildVersion, VextorVersion, QtVersion})
         copyInt(name);
     copyString(QtVersionStr);
     copyInt(DefaultPort);
-    for (const char *name : {Name, ShortName, FileName, Edition, Configuration, HelpFileName,
+    for (QLatin1String name : {Name, ShortName, FileName, Edition, Configuration, HelpFileName,
                              HelpMenuItem})
         copyString(name);
-    for (const char *name : {MinimalWidth, MinimalHeight, PluginVersion, PluginMinVersion})
+    for (QLatin1String name : {MinimalWidth, MinimalHeight, PluginVersion, PluginMinVersion})
         copyInt(name);
     copyBytes(Icon16);
     copyBytes(SplashScreen);
@@ -69,14 +65,14 @@ void copyMetadata(KontContainer &target, int s, KontContainer *source)
 // Only the first registered plug-in of each name is offered in menus.
 void markFirstOfName(KontContainer &container, int s)
 {
-    const QString nameKey = key(TovanKeys::Name);
+    const QString nameKey = TovanKeys::Name;
     const QString name = container.runString(s, nameKey);
-    const int modules = container.runInt(0, key(TovanKeys::Modules));
+    const int modules = container.runInt(0, TovanKeys::Modules);
     for (int i = FirstPluginSection; i < modules; ++i) {
         if (i != s && container.runString(i, nameKey) == name)
             return;
     }
-    container.setRunBool(s, key(TovanKeys::MenuItem), true);
+    container.setRunBool(s, TovanKeys::MenuItem, true);
 }
 
 // The dynamic loader maps a module's segments without checking that the file
@@ -154,7 +150,7 @@ void unloadModule(quintptr module)
 
 void registerPlugins(KontContainer &container, const QString &directory)
 {
-    const QString modulesKey = key(TovanKeys::Modules);
+    const QString modulesKey = TovanKeys::Modules;
     if (!container.contains(0, modulesKey))
         container.setRunInt(0, modulesKey, FirstPluginSection);
 
@@ -181,10 +177,10 @@ void registerPlugins(KontContainer &container, const QString &directory)
 
         KontContainer *metadata = record->initFunction();
 
-        container.setRunString(s, key(TovanKeys::Path), path);
-        container.setAddress(s, key(TovanKeys::MainFunction),
+        container.setRunString(s, TovanKeys::Path, path);
+        container.setAddress(s, TovanKeys::MainFunction,
                              reinterpret_cast<quintptr>(record->mainFunction));
-        container.setAddress(s, key(TovanKeys::InitFunction),
+        container.setAddress(s, TovanKeys::InitFunction,
                              reinterpret_cast<quintptr>(record->initFunction));
         copyMetadata(container, s, metadata);
         markFirstOfName(container, s);

@@ -149,11 +149,11 @@ void Desktop::closePending()
 void Desktop::slotCloseWindowAndNew()
 {
     const int section = m_reconnectSection;
-    QString host = m_container->runString(section, QString::fromLatin1(TovanKeys::ReqHost));
-    QString user = m_container->runString(section, QString::fromLatin1(TovanKeys::ReqUser));
-    QString passwd = m_container->runString(section, QString::fromLatin1(TovanKeys::ReqPasswd));
-    const bool log = m_container->runBool(section, QString::fromLatin1(TovanKeys::ReqLog));
-    const int pid = m_container->runInt(section, QString::fromLatin1(TovanKeys::ReqPid));
+    QString host = m_container->runString(section, TovanKeys::ReqHost);
+    QString user = m_container->runString(section, TovanKeys::ReqUser);
+    QString passwd = m_container->runString(section, TovanKeys::ReqPasswd);
+    const bool log = m_container->runBool(section, TovanKeys::ReqLog);
+    const int pid = m_container->runInt(section, TovanKeys::ReqPid);
     closePending();
     Q_EMIT signalReconnect(pid, host, user, passwd, log);
 }

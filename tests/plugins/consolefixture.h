@@ -18,10 +18,6 @@
 
 namespace ConnectTest {
 
-inline QString k(const char *name)
-{
-    return QString::fromLatin1(name);
-}
 
 inline QSettings store()
 {
@@ -75,11 +71,11 @@ public:
         m_window->actionConnect(section, host, u, p, log);
     }
 
-    int trace(const char *key) { return c().runInt(FixtureTrace::Section, k(key)); }
-    int value(int section, const char *key) { return c().runInt(section, k(key)); }
-    bool flag(int section, const char *key) { return c().runBool(section, k(key)); }
-    QString text(int section, const char *key) { return c().runString(section, k(key)); }
-    quintptr address(int section, const char *key) { return c().getAddress(section, k(key)); }
+    int trace(QLatin1String key) { return c().runInt(FixtureTrace::Section, key); }
+    int value(int section, QLatin1String key) { return c().runInt(section, key); }
+    bool flag(int section, QLatin1String key) { return c().runBool(section, key); }
+    QString text(int section, QLatin1String key) { return c().runString(section, key); }
+    quintptr address(int section, QLatin1String key) { return c().getAddress(section, key); }
 
 private:
     QTemporaryDir m_dir; // outlives the window: modules load from it on first use

@@ -142,7 +142,7 @@ private Q_SLOTS:
         };
 
         Console console({QStringLiteral("good.dll")});
-        console.c().setRunInt(10000, k(TovanKeys::DefaultPort), byDefault.port());
+        console.c().setRunInt(10000, TovanKeys::DefaultPort, byDefault.port());
         console.connect(fill(hostText));
 
         QCOMPARE(texts(), QStringList());
@@ -370,7 +370,7 @@ private Q_SLOTS:
         Console console({QStringLiteral("Tool.DLL"), QStringLiteral("good.dll>zz.dll")});
         QCOMPARE(console.value(10001, TovanKeys::Id), 4242);
         if (!withPort)
-            console.c().setRunInt(10001, k(TovanKeys::DefaultPort), server.port());
+            console.c().setRunInt(10001, TovanKeys::DefaultPort, server.port());
         console.window().setDirectConnection(4242, QStringLiteral("127.0.0.1"), withPort ? server.portText() : QString(),
                                              QStringLiteral("root"), QStringLiteral("pw"));
         QTimer::singleShot(10, &console.window(), qOverload<>(&WndAMain::actionConnect));

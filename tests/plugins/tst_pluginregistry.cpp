@@ -38,26 +38,22 @@ bool mapped(const QString &dir)
     return maps.readAll().contains(QFile::encodeName(dir));
 }
 
-QString k(const char *name)
-{
-    return QString::fromLatin1(name);
-}
 
 struct Registry
 {
     KontContainer container;
     explicit Registry(const QString &dir)
     {
-        container.setRunInt(0, k(TovanKeys::Modules), First);
-        container.setRunInt(0, k(TovanKeys::Instances), 20000);
+        container.setRunInt(0, TovanKeys::Modules, First);
+        container.setRunInt(0, TovanKeys::Instances, 20000);
         registerPlugins(container, dir);
     }
-    int modules() { return container.runInt(0, k(TovanKeys::Modules)); }
+    int modules() { return container.runInt(0, TovanKeys::Modules); }
     QStringList paths()
     {
         QStringList result;
         for (int s = First; s < modules(); ++s)
-            result << container.runString(s, k(TovanKeys::Path));
+            result << container.runString(s, TovanKeys::Path);
         return result;
     }
 };
@@ -139,14 +135,14 @@ private Q_SLOTS:
 
         QCOMPARE(registry.paths(), (QStringList{QStringLiteral("good.dll"), QStringLiteral("good2.dll"),
                                                 QStringLiteral("noicon.dll"), QStringLiteral("Tool.DLL")}));
-        const QString name = k(TovanKeys::Name);
+        const QString name = TovanKeys::Name;
         QCOMPARE(registry.container.runString(First, name), registry.container.runString(First + 1, name));
-        const QString menuItem = k(TovanKeys::MenuItem);
+        const QString menuItem = TovanKeys::MenuItem;
         QVERIFY(registry.container.runBool(First, menuItem));
         QVERIFY(!registry.container.contains(First + 1, menuItem));
         QVERIFY(registry.container.runBool(First + 2, menuItem));
         QVERIFY(registry.container.runBool(First + 3, menuItem));
-        QCOMPARE(registry.container.runInt(0, k(TovanKeys::Instances)), 20000);
+        QCOMPARE(registry.container.runInt(0, TovanKeys::Instances), 20000);
         QVERIFY(!registry.container.hasSection(First + 4));
         QVERIFY(!mapped(dir.path()));
     }
@@ -160,45 +156,45 @@ private Q_SLOTS:
         KontContainer &c = registry.container;
         const int good = First;
 
-        QCOMPARE(c.runInt(good, k(TovanKeys::Id)), 4242);
-        QCOMPARE(c.runInt(good, k(TovanKeys::MajorVersion)), 5);
-        QCOMPARE(c.runInt(good, k(TovanKeys::MinorVersion)), 3);
-        QCOMPARE(c.runInt(good, k(TovanKeys::BuildVersion)), 7);
-        QCOMPARE(c.runInt(good, k(TovanKeys::VextorVersion)), 20);
-        QCOMPARE(c.runInt(good, k(TovanKeys::QtVersion)), 303);
-        QCOMPARE(c.runString(good, k(TovanKeys::QtVersionStr)), QStringLiteral("3.0.3"));
-        QCOMPARE(c.runInt(good, k(TovanKeys::DefaultPort)), 7300);
-        QCOMPARE(c.runString(good, k(TovanKeys::Name)), QStringLiteral("Fixture Server"));
-        QCOMPARE(c.runString(good, k(TovanKeys::ShortName)), QStringLiteral("good"));
-        QCOMPARE(c.runString(good, k(TovanKeys::FileName)), QStringLiteral("good"));
-        QCOMPARE(c.runString(good, k(TovanKeys::Edition)), QStringLiteral("Test"));
-        QCOMPARE(c.runString(good, k(TovanKeys::HelpFileName)), QStringLiteral("good.html"));
-        QCOMPARE(c.runString(good, k(TovanKeys::HelpMenuItem)), QStringLiteral("Fixture Server Help"));
-        QCOMPARE(c.runInt(good, k(TovanKeys::MinimalWidth)), 320);
-        QCOMPARE(c.runInt(good, k(TovanKeys::PluginVersion)), 2);
-        QCOMPARE(c.runInt(good, k(TovanKeys::PluginMinVersion)), 1);
+        QCOMPARE(c.runInt(good, TovanKeys::Id), 4242);
+        QCOMPARE(c.runInt(good, TovanKeys::MajorVersion), 5);
+        QCOMPARE(c.runInt(good, TovanKeys::MinorVersion), 3);
+        QCOMPARE(c.runInt(good, TovanKeys::BuildVersion), 7);
+        QCOMPARE(c.runInt(good, TovanKeys::VextorVersion), 20);
+        QCOMPARE(c.runInt(good, TovanKeys::QtVersion), 303);
+        QCOMPARE(c.runString(good, TovanKeys::QtVersionStr), QStringLiteral("3.0.3"));
+        QCOMPARE(c.runInt(good, TovanKeys::DefaultPort), 7300);
+        QCOMPARE(c.runString(good, TovanKeys::Name), QStringLiteral("Fixture Server"));
+        QCOMPARE(c.runString(good, TovanKeys::ShortName), QStringLiteral("good"));
+        QCOMPARE(c.runString(good, TovanKeys::FileName), QStringLiteral("good"));
+        QCOMPARE(c.runString(good, TovanKeys::Edition), QStringLiteral("Test"));
+        QCOMPARE(c.runString(good, TovanKeys::HelpFileName), QStringLiteral("good.html"));
+        QCOMPARE(c.runString(good, TovanKeys::HelpMenuItem), QStringLiteral("Fixture Server Help"));
+        QCOMPARE(c.runInt(good, TovanKeys::MinimalWidth), 320);
+        QCOMPARE(c.runInt(good, TovanKeys::PluginVersion), 2);
+        QCOMPARE(c.runInt(good, TovanKeys::PluginMinVersion), 1);
         // Keys the plug-in leaves out are still written, as "" and 0.
-        QVERIFY(c.contains(good, k(TovanKeys::Configuration)));
-        QCOMPARE(c.runString(good, k(TovanKeys::Configuration)), QString());
-        QVERIFY(c.contains(good, k(TovanKeys::MinimalHeight)));
-        QCOMPARE(c.runInt(good, k(TovanKeys::MinimalHeight)), 0);
+        QVERIFY(c.contains(good, TovanKeys::Configuration));
+        QCOMPARE(c.runString(good, TovanKeys::Configuration), QString());
+        QVERIFY(c.contains(good, TovanKeys::MinimalHeight));
+        QCOMPARE(c.runInt(good, TovanKeys::MinimalHeight), 0);
 
-        QVERIFY(c.getAddress(good, k(TovanKeys::MainFunction)) != 0);
-        QVERIFY(c.getAddress(good, k(TovanKeys::InitFunction)) != 0);
-        QVERIFY(c.getAddress(good, k(TovanKeys::MainFunction)) != c.getAddress(good, k(TovanKeys::InitFunction)));
+        QVERIFY(c.getAddress(good, TovanKeys::MainFunction) != 0);
+        QVERIFY(c.getAddress(good, TovanKeys::InitFunction) != 0);
+        QVERIFY(c.getAddress(good, TovanKeys::MainFunction) != c.getAddress(good, TovanKeys::InitFunction));
 
         int size = 0;
-        const char *icon = c.getData(good, k(TovanKeys::Icon16), &size);
+        const char *icon = c.getData(good, TovanKeys::Icon16, &size);
         QVERIFY(icon);
         QCOMPARE(QImage::fromData(QByteArray(icon, size), "PNG").size(), QSize(16, 16));
-        QVERIFY(!c.contains(good, k(TovanKeys::SplashScreen)));
+        QVERIFY(!c.contains(good, TovanKeys::SplashScreen));
 
         // noicon.dll publishes an empty icon: no key at all.
-        QCOMPARE(c.runString(First + 1, k(TovanKeys::Path)), QStringLiteral("noicon.dll"));
-        QVERIFY(!c.contains(First + 1, k(TovanKeys::Icon16)));
-        QVERIFY(!c.getData(First + 1, k(TovanKeys::Icon16)));
+        QCOMPARE(c.runString(First + 1, TovanKeys::Path), QStringLiteral("noicon.dll"));
+        QVERIFY(!c.contains(First + 1, TovanKeys::Icon16));
+        QVERIFY(!c.getData(First + 1, TovanKeys::Icon16));
 
-        const char *splash = c.getData(First + 2, k(TovanKeys::SplashScreen), &size);
+        const char *splash = c.getData(First + 2, TovanKeys::SplashScreen, &size);
         QVERIFY(splash);
         QVERIFY(!QImage::fromData(QByteArray(splash, size), "PNG").isNull());
     }
@@ -231,8 +227,8 @@ private Q_SLOTS:
         QVERIFY(stage(dir, {QStringLiteral("good.dll")}));
         KontContainer container;
         registerPlugins(container, dir.path());
-        QCOMPARE(container.runInt(0, k(TovanKeys::Modules)), First + 1);
-        QCOMPARE(container.runString(First, k(TovanKeys::Path)), QStringLiteral("good.dll"));
+        QCOMPARE(container.runInt(0, TovanKeys::Modules), First + 1);
+        QCOMPARE(container.runString(First, TovanKeys::Path), QStringLiteral("good.dll"));
     }
 
     // File names on this system stop at 255 bytes (NAME_MAX), so a name over
@@ -275,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(record->toolkitVersion, 303);
         KontContainer *metadata = record->initFunction();
         QVERIFY(metadata);
-        QCOMPARE(metadata->runInt(0, k(TovanKeys::Id)), 4242);
+        QCOMPARE(metadata->runInt(0, TovanKeys::Id), 4242);
         unloadModule(module);
         QVERIFY(!mapped(dir.path()));
     }

@@ -57,7 +57,7 @@ private Q_SLOTS:
         GreetingServer tool(toolGreeting());
         Console console({QStringLiteral("good.dll"), QStringLiteral("Tool.DLL")});
         QCOMPARE(console.value(10001, TovanKeys::Id), 4244);
-        console.c().setRunBool(FixtureTrace::Section, k(FixtureTrace::OpenWindow), true);
+        console.c().setRunBool(FixtureTrace::Section, FixtureTrace::OpenWindow, true);
         console.connect(loopback(good));
         console.connect(loopback(good));
         console.connect(loopback(tool), 10001);
@@ -94,7 +94,7 @@ private Q_SLOTS:
         QVERIFY(!console.flag(10001, TovanKeys::Closing));
         QCOMPARE(console.value(10001, TovanKeys::Open), 0);
 
-        console.c().setRunBool(FixtureTrace::Section, k(FixtureTrace::OpenWindow), false);
+        console.c().setRunBool(FixtureTrace::Section, FixtureTrace::OpenWindow, false);
         console.connect(loopback(good));
         QCOMPARE(console.trace(FixtureTrace::Calls), 4);
         QCOMPARE(console.trace(FixtureTrace::NextByte), int(NextByte));
@@ -174,28 +174,28 @@ private Q_SLOTS:
         GreetingServer second(goodGreeting());
         RefusingPort wrong;
         Console console({QStringLiteral("good.dll")});
-        console.c().setRunBool(FixtureTrace::Section, k(FixtureTrace::OpenWindow), true);
+        console.c().setRunBool(FixtureTrace::Section, FixtureTrace::OpenWindow, true);
         console.connect(loopback(first));
-        console.c().setRunBool(FixtureTrace::Section, k(FixtureTrace::OpenWindow), false);
+        console.c().setRunBool(FixtureTrace::Section, FixtureTrace::OpenWindow, false);
         QCOMPARE(console.window().desktop()->windows().size(), 1);
         QPointer<QWidget> window = console.window().desktop()->windows().at(0);
 
         const int request = 40000;
         KontContainer &c = console.c();
-        c.setRunString(request, k(TovanKeys::ReqUser), QStringLiteral("operator"));
-        c.setRunString(request, k(TovanKeys::ReqPasswd), QStringLiteral("pw2"));
-        c.setRunBool(request, k(TovanKeys::ReqLog), true);
-        c.setRunInt(request, k(TovanKeys::ReqPid), 10000);
+        c.setRunString(request, TovanKeys::ReqUser, QStringLiteral("operator"));
+        c.setRunString(request, TovanKeys::ReqPasswd, QStringLiteral("pw2"));
+        c.setRunBool(request, TovanKeys::ReqLog, true);
+        c.setRunInt(request, TovanKeys::ReqPid, 10000);
         if (throughWorkspace) {
-            c.setRunString(request, k(TovanKeys::ReqHost), loopback(second));
-            c.setRunString(request, k(TovanKeys::ReqPort), wrong.portText());
+            c.setRunString(request, TovanKeys::ReqHost, loopback(second));
+            c.setRunString(request, TovanKeys::ReqPort, wrong.portText());
             console.window().desktop()->slotCloseWindow(window, request);
             QCOMPARE(console.trace(FixtureTrace::Calls), 1); // not before the event has ended
             QTRY_COMPARE(console.trace(FixtureTrace::Calls), 2);
             QVERIFY(!window);
         } else {
-            c.setRunString(request, k(TovanKeys::ReqHost), QStringLiteral("127.0.0.1"));
-            c.setRunString(request, k(TovanKeys::ReqPort), second.portText());
+            c.setRunString(request, TovanKeys::ReqHost, QStringLiteral("127.0.0.1"));
+            c.setRunString(request, TovanKeys::ReqPort, second.portText());
             console.window().actionConnect(request);
             QCOMPARE(console.trace(FixtureTrace::Calls), 2);
         }

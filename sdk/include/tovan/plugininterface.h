@@ -3,6 +3,8 @@
 // exports one record, "init_interface", built with TOVAN_DECLARE_PLUGIN.
 #pragma once
 
+#include <QLatin1String>
+
 #include <cstdint>
 
 class KontContainer;
@@ -52,59 +54,60 @@ struct TovanInitInterface
         init_interface = {TOVAN_INTERFACE_VERSION, {0, 0, 0, 0, 0}, TOVAN_TOOLKIT_VERSION, \
                           (initFn), (mainFn)}
 
+// Keys of the data container; they convert to QString where a key is expected.
 namespace TovanKeys {
 // Metadata a module publishes in section 0 of its own container.
-inline constexpr char Id[] = "id";                       // integer: application identifier
-inline constexpr char MajorVersion[] = "major_version";  // integer
-inline constexpr char MinorVersion[] = "minor_version";  // integer
-inline constexpr char BuildVersion[] = "build_version";  // integer
-inline constexpr char VextorVersion[] = "vextor_version"; // integer: server communication library
-inline constexpr char QtVersion[] = "qt_version";        // integer
-inline constexpr char QtVersionStr[] = "qt_version_str"; // string
-inline constexpr char DefaultPort[] = "default_port";    // integer
-inline constexpr char Name[] = "name";                   // string: display name
-inline constexpr char ShortName[] = "shortname";         // string
-inline constexpr char FileName[] = "filename";           // string: translation base name
-inline constexpr char Edition[] = "edition";             // string
-inline constexpr char Configuration[] = "configuration"; // string
-inline constexpr char HelpFileName[] = "help_filename";  // string
-inline constexpr char HelpMenuItem[] = "help_menu_item"; // string
-inline constexpr char MinimalWidth[] = "minimal_width";  // integer
-inline constexpr char MinimalHeight[] = "minimal_height"; // integer
-inline constexpr char PluginVersion[] = "plugin_version"; // integer
-inline constexpr char PluginMinVersion[] = "plugin_min_version"; // integer
-inline constexpr char Icon16[] = "icon_16x16";           // raw PNG bytes
-inline constexpr char SplashScreen[] = "splash_screen";  // raw PNG bytes
+inline constexpr QLatin1String Id{"id"};                       // integer: application identifier
+inline constexpr QLatin1String MajorVersion{"major_version"};  // integer
+inline constexpr QLatin1String MinorVersion{"minor_version"};  // integer
+inline constexpr QLatin1String BuildVersion{"build_version"};  // integer
+inline constexpr QLatin1String VextorVersion{"vextor_version"}; // integer: server communication library
+inline constexpr QLatin1String QtVersion{"qt_version"};        // integer
+inline constexpr QLatin1String QtVersionStr{"qt_version_str"}; // string
+inline constexpr QLatin1String DefaultPort{"default_port"};    // integer
+inline constexpr QLatin1String Name{"name"};                   // string: display name
+inline constexpr QLatin1String ShortName{"shortname"};         // string
+inline constexpr QLatin1String FileName{"filename"};           // string: translation base name
+inline constexpr QLatin1String Edition{"edition"};             // string
+inline constexpr QLatin1String Configuration{"configuration"}; // string
+inline constexpr QLatin1String HelpFileName{"help_filename"};  // string
+inline constexpr QLatin1String HelpMenuItem{"help_menu_item"}; // string
+inline constexpr QLatin1String MinimalWidth{"minimal_width"};  // integer
+inline constexpr QLatin1String MinimalHeight{"minimal_height"}; // integer
+inline constexpr QLatin1String PluginVersion{"plugin_version"}; // integer
+inline constexpr QLatin1String PluginMinVersion{"plugin_min_version"}; // integer
+inline constexpr QLatin1String Icon16{"icon_16x16"};           // raw PNG bytes
+inline constexpr QLatin1String SplashScreen{"splash_screen"};  // raw PNG bytes
 
 // Written by the console into the module's plug-in section.
-inline constexpr char Path[] = "path";
-inline constexpr char MainFunction[] = "main_function";  // address
-inline constexpr char InitFunction[] = "init_function";  // address
-inline constexpr char MenuItem[] = "menu_item";
-inline constexpr char Open[] = "open";
-inline constexpr char Closing[] = "closing";
-inline constexpr char Dll[] = "dll";                     // address (module handle)
-inline constexpr char Translator[] = "translator";
-inline constexpr char PluginLanguage[] = "plugin_language";
-inline constexpr char LastHost[] = "last_host";
-inline constexpr char LastPort[] = "last_port";
-inline constexpr char LastUser[] = "last_user";
-inline constexpr char LastPasswd[] = "last_passwd";
-inline constexpr char LastLog[] = "last_log";
-inline constexpr char LastSocket[] = "last_socket";      // address-sized: the descriptor
+inline constexpr QLatin1String Path{"path"};
+inline constexpr QLatin1String MainFunction{"main_function"};  // address
+inline constexpr QLatin1String InitFunction{"init_function"};  // address
+inline constexpr QLatin1String MenuItem{"menu_item"};
+inline constexpr QLatin1String Open{"open"};
+inline constexpr QLatin1String Closing{"closing"};
+inline constexpr QLatin1String Dll{"dll"};                     // address (module handle)
+inline constexpr QLatin1String Translator{"translator"};
+inline constexpr QLatin1String PluginLanguage{"plugin_language"};
+inline constexpr QLatin1String LastHost{"last_host"};
+inline constexpr QLatin1String LastPort{"last_port"};
+inline constexpr QLatin1String LastUser{"last_user"};
+inline constexpr QLatin1String LastPasswd{"last_passwd"};
+inline constexpr QLatin1String LastLog{"last_log"};
+inline constexpr QLatin1String LastSocket{"last_socket"};      // address-sized: the descriptor
 
 // Section 0 of the console's container.
-inline constexpr char Modules[] = "modules";
-inline constexpr char Instances[] = "instances";
-inline constexpr char DesktopAddress[] = "desktop";     // address of the Desktop
-inline constexpr char StatusBarAddress[] = "statusbar"; // address of the QStatusBar
+inline constexpr QLatin1String Modules{"modules"};
+inline constexpr QLatin1String Instances{"instances"};
+inline constexpr QLatin1String DesktopAddress{"desktop"};     // address of the Desktop
+inline constexpr QLatin1String StatusBarAddress{"statusbar"}; // address of the QStatusBar
 
 // A connection request a plug-in writes into a section of its own choice
 // before calling WndAMain::actionConnect(int) or Desktop::slotCloseWindow(QWidget*, int).
-inline constexpr char ReqHost[] = "host";
-inline constexpr char ReqPort[] = "port";
-inline constexpr char ReqUser[] = "user";
-inline constexpr char ReqPasswd[] = "passwd";
-inline constexpr char ReqLog[] = "log";
-inline constexpr char ReqPid[] = "pid";
+inline constexpr QLatin1String ReqHost{"host"};
+inline constexpr QLatin1String ReqPort{"port"};
+inline constexpr QLatin1String ReqUser{"user"};
+inline constexpr QLatin1String ReqPasswd{"passwd"};
+inline constexpr QLatin1String ReqLog{"log"};
+inline constexpr QLatin1String ReqPid{"pid"};
 } // namespace TovanKeys
