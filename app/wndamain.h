@@ -20,7 +20,6 @@ class QTimer;
 class QToolBar;
 class QWidget;
 class ServerProbe;
-class TToolBar;
 class WndProgress;
 
 class WndAMain : public QMainWindow

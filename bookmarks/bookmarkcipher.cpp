@@ -100,25 +100,26 @@ void BookmarkCipher::decrypt(std::uint8_t *data, int n)
     transform<true>(data, n);
 }
 
-void BookmarkCipher::encrypt(QByteArray &data)
+template <bool Decrypt>
+void BookmarkCipher::transform(QByteArray &data)
 {
     // The QByteArray may be larger than int can count; go in slices.
     qsizetype done = 0;
     while (done < data.size()) {
         const int n = static_cast<int>(qMin<qsizetype>(data.size() - done, 1 << 30));
-        encrypt(reinterpret_cast<std::uint8_t *>(data.data()) + done, n);
+        transform<Decrypt>(reinterpret_cast<std::uint8_t *>(data.data()) + done, n);
         done += n;
     }
 }
 
+void BookmarkCipher::encrypt(QByteArray &data)
+{
+    transform<false>(data);
+}
+
 void BookmarkCipher::decrypt(QByteArray &data)
 {
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const int n = static_cast<int>(qMin<qsizetype>(data.size() - done, 1 << 30));
-        decrypt(reinterpret_cast<std::uint8_t *>(data.data()) + done, n);
-        done += n;
-    }
+    transform<true>(data);
 }
 
 namespace {

@@ -46,6 +46,7 @@ public:
 
 private:
     template <bool Decrypt> void transform(std::uint8_t *data, int n);
+    template <bool Decrypt> void transform(QByteArray &data);
     void refresh();
 
     blowfish_ctx m_blowfish{};                  // S-boxes, then the P-array
