@@ -184,6 +184,7 @@ WndAMain::~WndAMain()
     delete m_bookmarkTimer;
     m_bookmarkTimer = nullptr;
     saveGeometry();
+    releaseModules();
     m_container.removeSection(0);
     releaseProbe();
 }

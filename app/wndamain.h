@@ -90,6 +90,7 @@ private:
     void saveToolbar(QToolBar *toolbar, const QString &path, bool withX);
     void scanPlugins();
     void releaseProbe();
+    void releaseModules();
     bool startPlugin(int section, int instance);
 
     QMenu *m_actionMenu = nullptr;

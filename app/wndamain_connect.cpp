@@ -46,6 +46,17 @@ void WndAMain::releaseProbe()
     }
 }
 
+void WndAMain::releaseModules()
+{
+    // At the end of the run plug-in windows are still being torn down, so the
+    // modules stay mapped; only the console's handles go.
+    const int modules = m_container.runInt(0, TovanKeys::Modules);
+    for (int section = 10000; section < modules; ++section) {
+        releaseModule(m_container.getAddress(section, TovanKeys::Dll));
+        m_container.setAddress(section, TovanKeys::Dll, 0);
+    }
+}
+
 void WndAMain::actionConnect(int section, QString &host, QString &user, QString &passwd)
 {
     actionConnect(section, host, user, passwd, false);

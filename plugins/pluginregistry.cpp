@@ -188,3 +188,9 @@ void registerPlugins(KontContainer &container, const QString &directory)
         unloadModule(module);
     }
 }
+
+void releaseModule(quintptr module)
+{
+    // QLibrary's destructor leaves the library mapped.
+    delete reinterpret_cast<QLibrary *>(module);
+}

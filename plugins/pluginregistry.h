@@ -30,3 +30,6 @@ quintptr loadModule(const QString &absolutePath);
 const TovanInitInterface *resolveInterface(quintptr module);
 // Unloads and forgets the handle; 0 is ignored.
 void unloadModule(quintptr module);
+// Forgets the handle but leaves the module mapped, for the end of the run,
+// when code of the module may still run while the rest is torn down.
+void releaseModule(quintptr module);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, build and run the whole test suite: once as a normal build, then
 # again built with AddressSanitizer and UndefinedBehaviorSanitizer (any
-# sanitizer report fails the run).
+# sanitizer report fails the run, a leak included).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -12,8 +12,10 @@ cmake --build build -j"$jobs"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTOVAN_SANITIZE=ON -DTOVAN_BUILD_TESTS=ON -DTOVAN_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer =="
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+echo "== tests with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer =="
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== tests =="
