@@ -66,9 +66,8 @@ int waitFor(int fd, short events, Clock::time_point deadline)
 
 // Reads exactly size bytes: never more, so the plug-in's first read starts
 // right after the greeting.
-int receiveField(int fd, unsigned char *buffer, size_t size, std::chrono::milliseconds limit)
+int receiveField(int fd, unsigned char *buffer, size_t size, Clock::time_point deadline)
 {
-    const auto deadline = Clock::now() + limit;
     size_t got = 0;
     while (got < size) {
         const ssize_t n = ::recv(fd, buffer + got, size - got, 0);
@@ -88,9 +87,8 @@ int receiveField(int fd, unsigned char *buffer, size_t size, std::chrono::millis
     return 0;
 }
 
-int connectWithin(int fd, const sockaddr_in &address, std::chrono::milliseconds limit)
+int connectWithin(int fd, const sockaddr_in &address, Clock::time_point deadline)
 {
-    const auto deadline = Clock::now() + limit;
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
         return 0;
     if (errno != EINPROGRESS && errno != EINTR)
@@ -150,7 +148,9 @@ void ServerProbe::fail(int error, int fd)
 
 void ServerProbe::run()
 {
-    const std::chrono::milliseconds limit = timeLimit();
+    // One deadline for the connect and the whole greeting: a server that
+    // trickles it field by field gets no more time than a silent one.
+    const Clock::time_point deadline = Clock::now() + timeLimit();
 
     // Address: a dotted IPv4 address as it is, else the first IPv4 address of
     // the name. Resolution failures of every kind read as "host not found".
@@ -193,14 +193,14 @@ void ServerProbe::run()
         fd = moved;
     }
 
-    if (const int error = connectWithin(fd, address, limit)) {
+    if (const int error = connectWithin(fd, address, deadline)) {
         fail(error, fd);
         finish();
         return;
     }
 
     unsigned char library = 0;
-    if (const int error = receiveField(fd, &library, 1, limit)) {
+    if (const int error = receiveField(fd, &library, 1, deadline)) {
         fail(error, fd);
         finish();
         return;
@@ -217,7 +217,7 @@ void ServerProbe::run()
     int *const fields[] = {&m_appId, &m_major, &m_minor};
     for (int *field : fields) {
         unsigned char bytes[2] = {0, 0};
-        if (const int error = receiveField(fd, bytes, sizeof bytes, limit)) {
+        if (const int error = receiveField(fd, bytes, sizeof bytes, deadline)) {
             fail(error, fd);
             finish();
             return;

@@ -14,9 +14,10 @@
 class ServerProbe
 {
 public:
-    // Bound on the connect and on each receive of the greeting. A server that
-    // accepts and stays silent must not freeze the console, which cannot be
-    // aborted while a plug-in splash is shown.
+    // Bound on the whole attempt: the connect and the seven-byte greeting
+    // together. A server that stays silent or trickles its greeting must not
+    // freeze the console, which cannot be aborted while a plug-in splash is
+    // shown; running out of time fails the probe with ErrorTimedOut.
     static constexpr std::chrono::milliseconds DefaultTimeLimit{20000};
 
     // Error codes, in the numbering the failure dialog knows.

@@ -163,6 +163,28 @@ private Q_SLOTS:
         QCOMPARE(openDescriptors(), descriptorsBefore);
     }
 
+    // Each field arrives well within the limit, the whole greeting does not:
+    // the limit bounds the attempt, not each receive.
+    void trickledGreetingEndsAtTheLimit()
+    {
+        GreetingServer server(GreetingServer::greeting(20, 1, 2, 3), GreetingServer::After::KeepOpen);
+        server.setTrickle(250ms); // four fields: 1000 ms in all, against a 400 ms limit
+        ServerProbe probe(QStringLiteral("127.0.0.1"), server.portText());
+        probe.run();
+        QVERIFY(!probe.m_ok);
+        QCOMPARE(probe.m_error, int(ServerProbe::ErrorTimedOut));
+        QCOMPARE(probe.m_socket, 0);
+
+        // The same pace inside the limit still connects.
+        ServerProbe::setTimeLimit(3000ms);
+        ServerProbe patient(QStringLiteral("127.0.0.1"), server.portText());
+        patient.run();
+        ServerProbe::setTimeLimit(400ms);
+        QVERIFY(patient.m_ok);
+        QCOMPARE(patient.m_minor, 3);
+        ::close(patient.takeSocket());
+    }
+
     void portText_data()
     {
         QTest::addColumn<QString>("text");
