@@ -6,6 +6,7 @@
 #include "connectfailure.h"
 #include "languages.h"
 #include "messagebox.h"
+#include "paintonlywait.h"
 #include "pluginregistry.h"
 #include "serverprobe.h"
 #include "wndprogress.h"
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 #include <chrono>
 #include <thread>
@@ -132,12 +134,19 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
     if (const char *bytes = m_container.getData(section, TovanKeys::SplashScreen, &splashSize))
         image.loadFromData(reinterpret_cast<const uchar *>(bytes), uint(splashSize), "PNG");
     if (splashWanted) {
+        // Nothing but painting happens until the attempt ends, so the main
+        // window (just shown, on a command-line connection) is painted first.
+        if (isVisible()) {
+            PaintOnlyWait::run(std::chrono::milliseconds(1000),
+                               [this] { return windowHandle() && windowHandle()->isExposed(); });
+            repaint();
+        }
         splash.setPixmap(image);
         splash.resize(image.size());
         splash.move(geometry().center() - QPoint(splash.width() / 2, splash.height() / 2));
         splash.show();
         splash.repaint();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        PaintOnlyWait::run(std::chrono::milliseconds(0));
     }
 
     auto probe = std::make_shared<ServerProbe>(host, port);
@@ -145,8 +154,13 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
     if (!splashWanted)
         m_progress = new WndProgress(m_desktop, tr("Connecting..."), true, true);
     ServerProbe::startDetached(probe);
-    if (splashWanted)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    // The splash holds the screen for at least a second and until the probe
+    // is done; the windows keep painting, everything else waits.
+    if (splashWanted) {
+        const auto second = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+        PaintOnlyWait::run(std::chrono::milliseconds(1000) + ServerProbe::timeLimit() + std::chrono::seconds(5),
+                           [&probe, second] { return std::chrono::steady_clock::now() >= second && probe->done(); });
+    }
 
     // The probe is bounded by its own time limit, so this loop ends.
     while (!probe->done()) {
