@@ -3,9 +3,42 @@
 #include "tovan/kontcontainer.h"
 #include "tovan/plugininterface.h"
 
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QTimer>
+
+namespace {
+// A workspace frame that keeps its size when the windows are cascaded:
+// cascading gives every frame its size hint, and a frame's own hint would
+// shrink a window its plug-in sized by hand to a title bar.
+class DesktopFrame : public QMdiSubWindow
+{
+public:
+    DesktopFrame(QWidget *parent, Qt::WindowFlags flags) : QMdiSubWindow(parent, flags)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+
+    QSize sizeHint() const override
+    {
+        return m_fitted ? size() : QMdiSubWindow::sizeHint();
+    }
+
+    // Fits the frame around a window of the given size.
+    void fit(const QSize &windowSize)
+    {
+        QMargins margins = contentsMargins();
+        if (layout())
+            margins += layout()->contentsMargins();
+        resize(windowSize.grownBy(margins).expandedTo(minimumSizeHint()));
+        m_fitted = true;
+    }
+
+private:
+    bool m_fitted = false;
+};
+} // namespace
 
 static void initSdkResources()
 {
@@ -60,12 +93,26 @@ QMdiSubWindow *Desktop::addWindow(QWidget *window, Qt::WindowFlags flags)
 {
     if (!window)
         return nullptr;
-    QMdiSubWindow *sub = addSubWindow(window, flags);
+    // The size the plug-in gave the window, or else the one it asks for; the
+    // frame is fitted around it.
+    const QSize wanted = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+    // A workspace window goes when it closes, frame and all, however it is
+    // closed: by the console, by its frame's button or by its own close().
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    if (!sub || sub->widget() != window) {
+        auto *frame = new DesktopFrame(nullptr, flags);
+        frame->setWidget(window);
+        sub = addSubWindow(frame);
+    }
     if (!m_windows.contains(window)) {
         m_windows.append(window);
         connect(window, &QObject::destroyed, this, &Desktop::forget);
     }
+    m_frames.insert(window, sub);
     window->show();
+    if (auto *frame = dynamic_cast<DesktopFrame *>(sub); frame && wanted.isValid())
+        frame->fit(wanted);
     Q_EMIT signalWindowAdded();
     return sub;
 }
@@ -90,6 +137,9 @@ void Desktop::forget(QObject *object)
 {
     // Called from the window's destructor: only its address is still valid.
     QWidget *window = static_cast<QWidget *>(object);
+    // The frame stays behind when its window is deleted on its own.
+    if (QPointer<QMdiSubWindow> frame = m_frames.take(window))
+        frame->deleteLater();
     if (!m_windows.removeAll(window))
         return;
     m_owners.remove(window);

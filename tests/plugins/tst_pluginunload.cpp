@@ -80,8 +80,12 @@ private Q_SLOTS:
         const quintptr mainFunction = console.address(10000, TovanKeys::MainFunction);
 
         QTest::qWait(1000);
-        QVERIFY(Desktop::closeWithDeletion(windows.at(2)));
+        // The plug-in closes this one itself: window and frame go.
+        QPointer<QWidget> third = windows.at(2);
+        QVERIFY(third->close());
         QVERIFY(console.flag(10001, TovanKeys::Closing));
+        QTRY_VERIFY(!third);
+        QTRY_VERIFY(console.window().desktop()->subWindowList().isEmpty());
 
         QTRY_VERIFY_WITH_TIMEOUT(console.address(10000, TovanKeys::Dll) == 0, 10000);
         // 8000 ms, less the slack a coarse timer is allowed.

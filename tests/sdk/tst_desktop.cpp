@@ -85,6 +85,82 @@ private Q_SLOTS:
         QVERIFY(desktop.windows().isEmpty());
     }
 
+    // A plug-in window that closes or deletes itself takes its frame along.
+    void windowTakesItsFrame_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close()") << QStringLiteral("close");
+        QTest::newRow("delete") << QStringLiteral("delete");
+        QTest::newRow("deleteLater()") << QStringLiteral("deleteLater");
+    }
+
+    void windowTakesItsFrame()
+    {
+        QFETCH(QString, how);
+        KontContainer c;
+        Desktop desktop(nullptr, nullptr, &c);
+        desktop.resize(600, 400);
+        desktop.show();
+        QPointer<StandInWindow> kept = new StandInWindow(QStringLiteral("Kept"));
+        QPointer<StandInWindow> w = new StandInWindow(QStringLiteral("W"));
+        desktop.addWindow(kept);
+        QPointer<QMdiSubWindow> frame = desktop.addWindow(w);
+        QSignalSpy removed(&desktop, &Desktop::signalWindowRemoved);
+        if (how == QLatin1String("close"))
+            QVERIFY(w->close());
+        else if (how == QLatin1String("delete"))
+            delete w;
+        else
+            w->deleteLater();
+        QTRY_VERIFY(!frame);
+        QVERIFY(!w);
+        QCOMPARE(desktop.subWindowList().size(), 1);
+        QCOMPARE(desktop.windows(), (QList<QWidget *>{kept}));
+        QTRY_COMPARE(removed.count(), 1);
+
+        // A window that refuses stays, frame and all.
+        kept->refuse = true;
+        QVERIFY(!kept->close());
+        QTest::qWait(20);
+        QVERIFY(kept && kept->isVisible());
+        QCOMPARE(desktop.subWindowList().size(), 1);
+    }
+
+    // A window keeps the size its plug-in gave it, through Cascade too.
+    void windowKeepsItsSize_data()
+    {
+        QTest::addColumn<bool>("resized"); // else: only a size hint
+        QTest::newRow("resize()") << true;
+        QTest::newRow("size hint") << false;
+    }
+
+    void windowKeepsItsSize()
+    {
+        QFETCH(bool, resized);
+        KontContainer c;
+        Desktop desktop(nullptr, nullptr, &c);
+        desktop.resize(900, 700);
+        desktop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desktop));
+
+        class Hinted : public StandInWindow
+        {
+        public:
+            Hinted() : StandInWindow(QStringLiteral("Hinted")) {}
+            QSize sizeHint() const override { return QSize(380, 260); }
+        };
+        StandInWindow *w = resized ? new StandInWindow(QStringLiteral("Sized")) : new Hinted;
+        if (resized)
+            w->resize(420, 310);
+        const QSize wanted = resized ? QSize(420, 310) : QSize(380, 260);
+        desktop.addWindow(w);
+        desktop.addWindow(new StandInWindow(QStringLiteral("Other")));
+        QTRY_COMPARE(w->size(), wanted);
+        desktop.cascadeSubWindows();
+        QCoreApplication::processEvents();
+        QCOMPARE(w->size(), wanted);
+    }
+
     void closeAndReconnect()
     {
         KontContainer c;

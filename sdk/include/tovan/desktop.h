@@ -78,6 +78,7 @@ private:
     QList<QWidget *> m_windows;
     QList<QPointer<QWidget>> m_pendingClose;
     QHash<QWidget *, QWidget *> m_owners;
+    QHash<QWidget *, QPointer<QMdiSubWindow>> m_frames; // window -> its frame
     KontContainer *m_container;
     QWidget *m_mainWindow;
     int m_reconnectSection = 0;
