@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -156,7 +157,11 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     menuBar()->addMenu(m_windowMenu);
     menuBar()->addMenu(m_helpMenu);
 
-    statusBar()->showMessage(tr("Ready."));
+    // A widget rather than a message: status tips and plug-in messages cover
+    // it for a while, and it comes back when they are gone.
+    auto *ready = new QLabel(tr("Ready."), statusBar());
+    ready->setObjectName(QStringLiteral("ready"));
+    statusBar()->addWidget(ready, 1);
 
     scanPlugins();
     if (m_container.runInt(0, Modules) == 10000) {

@@ -6,7 +6,9 @@
 #include "wndamain.h"
 #include "tovan/desktop.h"
 
+#include <QLabel>
 #include <QLocalSocket>
+#include <QStatusTipEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
@@ -56,7 +58,17 @@ private Q_SLOTS:
     {
         WndAMain w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Tovan Administration Console"));
-        QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Ready."));
+        // "Ready." outlives the status tips of the menus.
+        w.show();
+        auto *ready = w.statusBar()->findChild<QLabel *>(QStringLiteral("ready"));
+        QVERIFY(ready);
+        QCOMPARE(ready->text(), QStringLiteral("Ready."));
+        QStatusTipEvent tip(QStringLiteral("Opens a connection"));
+        QCoreApplication::sendEvent(&w, &tip);
+        QStatusTipEvent tipGone{QString()};
+        QCoreApplication::sendEvent(&w, &tipGone);
+        QVERIFY(ready->isVisible());
+        QCOMPARE(ready->text(), QStringLiteral("Ready."));
         QStringList menus;
         for (QAction *a : w.menuBar()->actions())
             menus << a->text();
