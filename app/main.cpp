@@ -2,19 +2,13 @@
 // then the direct connection or the connect dialog.
 #include "commandline.h"
 #include "externalclose.h"
+#include "startup.h"
 #include "wndamain.h"
-
-#include "languages.h"
-#include "tovan/kontcontainer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QScreen>
 #include <QSettings>
-#include <QThread>
-#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -48,41 +42,17 @@ int main(int argc, char **argv)
     QCoreApplication::addLibraryPath(QStringLiteral("."));
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovan"));
 
-    auto splash = std::make_unique<QLabel>(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    splash->setObjectName(QStringLiteral("splash"));
-    const QPixmap splashImage(QStringLiteral(":/images/splash.png"));
-    splash->setPixmap(splashImage);
-    splash->resize(splashImage.size());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        splash->move(screen->geometry().center() - QPoint(splash->width() / 2, splash->height() / 2));
-    if (KontContainer::readSettingsBool(settings, QStringLiteral("/Admin/show_main_splash"), true)) {
-        splash->show();
-        splash->repaint();
-        QCoreApplication::processEvents();
-        QThread::msleep(2000);
-    }
+    std::unique_ptr<QLabel> splash = Startup::showSplash(settings, Startup::SplashPause);
 
     QTranslator translator;
-    const QString translation = findTranslationFile(
-        QStringLiteral("tadmin"),
-        KontContainer::readSettingsInt(settings, QStringLiteral("/Admin/preferred_language_1"), 0),
-        KontContainer::readSettingsInt(settings, QStringLiteral("/Admin/preferred_language_2"), 0));
-    if (!translation.isEmpty() && translator.load(translation))
-        QCoreApplication::installTranslator(&translator);
+    Startup::installTranslation(translator, settings);
 
     auto mainWindow = std::make_unique<WndAMain>();
     mainWindow->setWindowTitle(QCoreApplication::translate("QObject", "Tovan Administration Console"));
     mainWindow->show();
     splash.reset();
 
-    if (request.isDirectConnection()) {
-        mainWindow->setDirectConnection(request.idValue(), request.host, request.port,
-                                        request.user, request.passwd);
-        QTimer::singleShot(10, mainWindow.get(), qOverload<>(&WndAMain::actionConnect));
-    } else if (mainWindow->container().getBool(0, QStringLiteral("show_connect_dialog"), true,
-                                               QStringLiteral("/Admin/show_connect_dialog"), true)) {
-        mainWindow->slotActionConnect();
-    }
+    Startup::begin(*mainWindow, request);
 
     if (!ExternalClose::closeRequested())
         app.exec();

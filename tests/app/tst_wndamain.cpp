@@ -1,18 +1,19 @@
 #include "tovantest.h"
 #include "standinwindow.h"
 
-#include "externalclose.h"
 #include "messagebox.h"
 #include "wndamain.h"
 #include "tovan/desktop.h"
 
 #include <QLabel>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QStatusTipEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <csignal>
@@ -136,6 +137,45 @@ private Q_SLOTS:
         QCOMPARE(s.value(QStringLiteral("Admin/ToolBars/bookmarks/index")).toInt(), 1);
     }
 
+    // The dock number each toolbar position is recorded with.
+    void toolbarDockNumbers_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("dock");
+        QTest::newRow("top") << QStringLiteral("top") << 2;
+        QTest::newRow("bottom") << QStringLiteral("bottom") << 3;
+        QTest::newRow("right") << QStringLiteral("right") << 4;
+        QTest::newRow("left") << QStringLiteral("left") << 5;
+        QTest::newRow("hidden") << QStringLiteral("hidden") << 6;
+        QTest::newRow("floating") << QStringLiteral("floating") << 1;
+    }
+
+    void toolbarDockNumbers()
+    {
+        QFETCH(QString, where);
+        WndAMain w;
+        w.show();
+        QToolBar *bar = w.bookmarksToolbar();
+        const QHash<QString, Qt::ToolBarArea> areas{{QStringLiteral("top"), Qt::TopToolBarArea},
+                                                    {QStringLiteral("bottom"), Qt::BottomToolBarArea},
+                                                    {QStringLiteral("right"), Qt::RightToolBarArea},
+                                                    {QStringLiteral("left"), Qt::LeftToolBarArea}};
+        if (areas.contains(where))
+            w.addToolBar(areas.value(where), bar);
+        else if (where == QLatin1String("hidden"))
+            bar->hide();
+        else {
+            bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+            bar->show();
+            QVERIFY(bar->isFloating());
+        }
+        QVERIFY(w.close());
+        QSettings s = store();
+        QTEST(s.value(QStringLiteral("Admin/ToolBars/bookmarks/dock")).toInt(), "dock");
+        QCOMPARE(s.value(QStringLiteral("Admin/ToolBars/bookmarks/visible")).toBool(), where != QLatin1String("hidden"));
+        QCOMPARE(s.value(QStringLiteral("Admin/ToolBars/connect/dock")).toInt(), 2);
+    }
+
     void disconnectClosesOwner()
     {
         WndAMain w;
@@ -225,38 +265,63 @@ private Q_SLOTS:
         QCOMPARE(s.value(QStringLiteral("Admin/maximized")).toBool(), false);
     }
 
-    // Last: an external close also ends the event loop.
+    // An external close ends the running console: its close operation runs
+    // (toolbars and geometry are saved) and the event loop returns. Each row
+    // runs the real program in a home and runtime folder of its own.
     void externalClose_data()
     {
         QTest::addColumn<int>("signal"); // 0: the control socket
-        QTest::newRow("socket") << 0;
-        QTest::newRow("SIGTERM") << int(SIGTERM);
-        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::addColumn<bool>("runtimeDir"); // else XDG_RUNTIME_DIR unset: Qt's fallback
+        QTest::newRow("socket") << 0 << true;
+        QTest::newRow("socket, no XDG_RUNTIME_DIR") << 0 << false;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << true;
     }
 
     void externalClose()
     {
         QFETCH(int, signal);
-        auto w = std::make_unique<WndAMain>();
-        w->show();
-        QPointer<StandInWindow> window = new StandInWindow(QStringLiteral("Plug-in"));
-        w->desktop()->addWindow(window);
+        QFETCH(bool, runtimeDir);
+        QTemporaryDir home;
+        QDir(home.path()).mkpath(QStringLiteral(".config"));
+        QDir(home.path()).mkpath(QStringLiteral("tmp"));
+        {
+            QSettings s(home.filePath(QStringLiteral(".config/Tovan.conf")), QSettings::IniFormat);
+            s.setValue(QStringLiteral("Admin/show_main_splash"), false);
+            s.setValue(QStringLiteral("Admin/show_connect_dialog"), false);
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
+        QString socketPath;
+        if (runtimeDir) {
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+            socketPath = home.filePath(QStringLiteral("TovanAdminHidden"));
+        } else {
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            socketPath = home.filePath(QStringLiteral("tmp/runtime-%1/TovanAdminHidden"))
+                             .arg(qEnvironmentVariable("USER", QStringLiteral("root")));
+        }
 
+        QProcess console;
+        console.setProcessEnvironment(env);
+        console.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        console.start(TovanTest::outputDir() + QStringLiteral("/tadmin"), {});
+        QVERIFY(console.waitForStarted());
+        QLocalSocket client;
+        QTRY_VERIFY_WITH_TIMEOUT((client.abort(), client.connectToServer(socketPath), client.waitForConnected(100)), 20000);
         if (signal == 0) {
-            QLocalSocket client;
-            client.connectToServer(ExternalClose::serverPath());
-            QVERIFY(client.waitForConnected(2000));
             client.write("close\n");
             QVERIFY(client.waitForBytesWritten(2000));
-            QTRY_VERIFY(!w->isVisible());
         } else {
-            ::raise(signal);
-            QTRY_VERIFY(!w->isVisible());
+            ::kill(pid_t(console.processId()), signal);
         }
-        QTRY_VERIFY(!window);
-        QVERIFY(ExternalClose::closeRequested());
-        w.reset();
-        QSettings s = store();
+        QVERIFY(console.waitForFinished(20000));
+        QCOMPARE(console.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(console.exitCode(), 0);
+        QSettings s(home.filePath(QStringLiteral(".config/Tovan.conf")), QSettings::IniFormat);
         QVERIFY(s.contains(QStringLiteral("Admin/width")));
         for (const QString &k : toolbarKeys)
             QVERIFY2(s.contains(k), qPrintable(k));

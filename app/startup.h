@@ -1,0 +1,38 @@
+// The decisions start-up makes around the main window, kept out of main() so
+// the program and its tests run the same code.
+#pragma once
+
+#include "commandline.h"
+
+#include <QLabel>
+
+#include <chrono>
+#include <memory>
+
+class QSettings;
+class QTranslator;
+class WndAMain;
+
+namespace Startup {
+
+// How long the start-up splash holds the screen.
+inline constexpr std::chrono::milliseconds SplashPause{2000};
+// The direct connection starts this long after the event loop has started.
+inline constexpr int DirectConnectionDelayMs = 10;
+
+// The start-up splash, centred on the primary screen. It is shown, and holds
+// the screen for pause, only when "/Admin/show_main_splash" is on (default).
+// The label is returned either way; start-up deletes it once the main window
+// is shown.
+std::unique_ptr<QLabel> showSplash(QSettings &settings, std::chrono::milliseconds pause);
+
+// Loads the console's translation for the preferred languages and installs
+// it in the application; false when there is none.
+bool installTranslation(QTranslator &translator, QSettings &settings);
+
+// What follows the shown main window: the direct connection the command line
+// describes, scheduled for once the event loop runs; otherwise the connect
+// dialog, unless the settings switch it off.
+void begin(WndAMain &window, const CommandLineRequest &request);
+
+} // namespace Startup
