@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <QPointer>
 
-#include "tovan/tovansdk_export.h"
+#include "tovansdk_export.h"
 
 class KontContainer;
 class QMdiSubWindow;

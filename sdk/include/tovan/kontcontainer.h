@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "tovan/tovansdk_export.h"
+#include "tovansdk_export.h"
 
 class QSettings;
 

@@ -5,6 +5,7 @@
 
 #include <QLatin1String>
 
+#include <cstddef>
 #include <cstdint>
 
 class KontContainer;
@@ -43,6 +44,22 @@ struct TovanInitInterface
 };
 
 } // extern "C"
+
+// The console reads this record from modules built against older copies of
+// this header: a change of its layout must fail to compile here.
+#if UINTPTR_MAX == UINT64_MAX
+static_assert(offsetof(TovanInitInterface, interfaceVersion) == 0, "interface version at offset 0");
+static_assert(offsetof(TovanInitInterface, toolkitVersion) == 24, "toolkit version at offset 24");
+static_assert(offsetof(TovanInitInterface, initFunction) == 32, "init function at offset 32");
+static_assert(offsetof(TovanInitInterface, mainFunction) == 40, "main function at offset 40");
+static_assert(sizeof(TovanInitInterface) == 48, "init_interface is 48 bytes");
+#elif UINTPTR_MAX == UINT32_MAX
+static_assert(offsetof(TovanInitInterface, interfaceVersion) == 0, "interface version at offset 0");
+static_assert(offsetof(TovanInitInterface, toolkitVersion) == 24, "toolkit version at offset 24");
+static_assert(offsetof(TovanInitInterface, initFunction) == 28, "init function at offset 28");
+static_assert(offsetof(TovanInitInterface, mainFunction) == 32, "main function at offset 32");
+static_assert(sizeof(TovanInitInterface) == 36, "init_interface is 36 bytes");
+#endif
 
 // Exported name of the record.
 #define TOVAN_INIT_INTERFACE_SYMBOL "init_interface"

@@ -1,7 +1,7 @@
 // What a plug-in's top-level workspace window tells the console about itself.
 #pragma once
 
-#include "tovan/tovansdk_export.h"
+#include "tovansdk_export.h"
 
 class QWidget;
 
