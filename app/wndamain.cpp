@@ -403,14 +403,6 @@ void WndAMain::slotHelp() {}
 
 // ---- other menus ---------------------------------------------------------------
 
-void WndAMain::slotActionConnect()
-{
-    if (m_container.runInt(0, Modules) == 10000) {
-        ConsoleMessage::warning(this, tr("No administration plugin module loaded"));
-        return;
-    }
-}
-
 void WndAMain::slotAboutAbout()
 {
     QMessageBox::about(this, QCoreApplication::translate("QObject", "Tovan Administration Console"),
