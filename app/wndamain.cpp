@@ -399,17 +399,8 @@ void WndAMain::slotPopupWindow(int id)
     }
 }
 
-void WndAMain::slotHelp() {}
-
 // ---- other menus ---------------------------------------------------------------
 
-void WndAMain::slotAboutAbout()
-{
-    QMessageBox::about(this, QCoreApplication::translate("QObject", "Tovan Administration Console"),
-                       QCoreApplication::translate("QObject", "Tovan Administration Console"));
-}
-
-void WndAMain::slotPopupSettings(int) {}
 void WndAMain::slotMenuBookmarks() {}
 void WndAMain::slotPopupBookmarks(int) {}
 void WndAMain::slotToolbarBookmarks(int) {}

@@ -247,7 +247,7 @@ bool WndAMain::startPlugin(int section, int instance)
             m_container.getInt(0, QStringLiteral("preferred_language_1"), true, QStringLiteral("/Admin/preferred_language_1"), 0),
             m_container.getInt(0, QStringLiteral("preferred_language_2"), true, QStringLiteral("/Admin/preferred_language_2"), 0));
         auto *translator = new QTranslator(QCoreApplication::instance());
-        if (!file.isEmpty() && translator->load(file)) {
+        if (!file.isEmpty() && translator->load(file, languageFolder())) {
             static const QRegularExpression language(QStringLiteral("_([a-z]{2})\\."));
             const QRegularExpressionMatch m = language.match(file);
             if (m.hasMatch())

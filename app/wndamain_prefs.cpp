@@ -1,0 +1,132 @@
+// The main window's Settings and Help entries: the options dialog, the
+// active plug-in's help and the about dialog.
+#include "wndamain.h"
+
+#include "languages.h"
+#include "messagebox.h"
+#include "tdlgabout.h"
+#include "tdlgsettings.h"
+#include "tovan/desktop.h"
+#include "tovan/plugininterface.h"
+#include "tovan/pluginwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace TovanKeys;
+
+namespace {
+
+// The console's own version, as the about dialog shows it.
+constexpr QLatin1String ConsoleVersion{"1.2.0"};
+
+// A stored preference of section 0, backed by its settings entry.
+struct Switch
+{
+    QLatin1String key;
+    QLatin1String path;
+};
+constexpr Switch ShowConnect{QLatin1String("show_connect_dialog"), QLatin1String("/Admin/show_connect_dialog")};
+constexpr Switch SplashMain{QLatin1String("show_main_splash"), QLatin1String("/Admin/show_main_splash")};
+constexpr Switch SplashModule{QLatin1String("show_plugin_splash"), QLatin1String("/Admin/show_plugin_splash")};
+
+bool readSwitch(KontContainer &container, const Switch &s)
+{
+    return container.getBool(0, s.key, true, s.path, true);
+}
+
+void writeSwitch(KontContainer &container, const Switch &s, bool value)
+{
+    container.setBool(0, s.key, value, s.path, true);
+}
+
+void writeLanguage(KontContainer &container, int which, int language)
+{
+    const QString key = QStringLiteral("preferred_language_%1").arg(which);
+    container.setInt(0, key, language, QStringLiteral("/Admin/") + key, true);
+}
+
+} // namespace
+
+void WndAMain::slotPopupSettings(int id)
+{
+    if (id != 1)
+        return;
+
+    TDlgSettings dialog(this, QString(), true);
+    dialog.m_chbShowConnect->setChecked(readSwitch(m_container, ShowConnect));
+    dialog.m_chbSplashMain->setChecked(readSwitch(m_container, SplashMain));
+    dialog.m_chbSplashModule->setChecked(readSwitch(m_container, SplashModule));
+    const int language1 = preferredLanguage(m_container, 1);
+    const int language2 = preferredLanguage(m_container, 2);
+    dialog.m_cbLanguage1->setCurrentIndex(language1);
+    dialog.m_cbLanguage2->setCurrentIndex(language2);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    writeSwitch(m_container, ShowConnect, dialog.m_chbShowConnect->isChecked());
+    writeSwitch(m_container, SplashMain, dialog.m_chbSplashMain->isChecked());
+    writeSwitch(m_container, SplashModule, dialog.m_chbSplashModule->isChecked());
+    writeLanguage(m_container, 1, dialog.m_cbLanguage1->currentIndex());
+    writeLanguage(m_container, 2, dialog.m_cbLanguage2->currentIndex());
+
+    // The translators were chosen at start-up and stay for the whole run.
+    if (dialog.m_cbLanguage1->currentIndex() != language1 || dialog.m_cbLanguage2->currentIndex() != language2)
+        ConsoleMessage::warning(this, tr("Changes in language settings require restart of Administration Console."));
+}
+
+void WndAMain::slotHelp()
+{
+    QWidget *window = m_desktop->activePluginWindow();
+    const PluginWindow *plugin = window ? PluginWindow::of(window) : nullptr;
+    if (!plugin)
+        return;
+
+    const QString file = findHelpFile(helpFileBase(m_container, plugin->pluginSection()),
+                                      preferredLanguage(m_container, 1), preferredLanguage(m_container, 2));
+    if (!file.isEmpty())
+        openHelpFile(QDir(languageFolder()).absoluteFilePath(file));
+}
+
+void WndAMain::slotAboutAbout()
+{
+    TDlgAbout dialog(this, QString(), true);
+    dialog.PushButton17->setMinimumSize(80, 30);
+
+    QTreeWidget *list = dialog.m_lvModules;
+    const int modules = m_container.runInt(0, Modules);
+    for (int section = 10000; section < modules; ++section) {
+        auto *item = new PluginListItem(list);
+        int iconSize = 0;
+        const char *icon = m_container.getData(section, Icon16, &iconSize);
+        QImage image;
+        if (icon && iconSize > 0 && image.loadFromData(reinterpret_cast<const uchar *>(icon), iconSize, "PNG"))
+            item->setIcon(PluginListItem::NameColumn, QPixmap::fromImage(image));
+        item->setText(PluginListItem::NameColumn, m_container.runString(section, Name));
+        item->setText(PluginListItem::IdColumn, QString::number(m_container.runInt(section, Id)));
+        item->setText(PluginListItem::VersionColumn, tr("%1.%2 (build %3)")
+                                                         .arg(m_container.runInt(section, MajorVersion))
+                                                         .arg(m_container.runInt(section, MinorVersion))
+                                                         .arg(m_container.runInt(section, BuildVersion)));
+        item->setText(PluginListItem::LibraryColumn, QString::number(m_container.runInt(section, VextorVersion)));
+        item->setText(PluginListItem::PortColumn, QString::number(m_container.runInt(section, DefaultPort)));
+    }
+
+    dialog.m_txName->setText(QCoreApplication::translate("QObject", "Tovan Administration Console"));
+    dialog.m_txVersion->setText(tr("Version %1").arg(ConsoleVersion));
+    dialog.m_txCopyright->setText(tr("Copyright © %1-%2 %3").arg(2001).arg(2004).arg(tr("the Tovan developers")));
+
+    // A click on a header sorts by that column; the list opens sorted by ID.
+    list->setSortingEnabled(true);
+    list->sortByColumn(PluginListItem::IdColumn, Qt::AscendingOrder);
+
+    dialog.exec();
+}
