@@ -20,3 +20,22 @@ bool TToolBar::event(QEvent *event)
         return QToolBar::event(event);
     }
 }
+
+WindowButton::WindowButton(const QIcon &icon, const QString &text, QWidget *parent, int number)
+    : QPushButton(icon, text, parent), m_number(number)
+{
+    setCheckable(true);
+    connect(this, &QPushButton::clicked, this, &WindowButton::slotClicked);
+}
+
+void WindowButton::slotClicked()
+{
+    Q_EMIT signalClicked(m_number);
+}
+
+bool WindowButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu)
+        return true;
+    return QPushButton::event(event);
+}

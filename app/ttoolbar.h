@@ -1,7 +1,9 @@
-// The Windows toolbar: one button per workspace window. Clicks on the bar
-// itself are swallowed so the bar cannot be dragged; its buttons work.
+// The Windows toolbar and its buttons: one button per workspace window, at
+// the bottom of the main window. Clicks on the bar itself are swallowed so
+// the bar cannot be dragged; its buttons work.
 #pragma once
 
+#include <QPushButton>
 #include <QToolBar>
 
 class QMainWindow;
@@ -13,4 +15,29 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+};
+
+// A toggle button standing for the workspace window recorded under its number.
+class WindowButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    WindowButton(const QIcon &icon, const QString &text, QWidget *parent, int number);
+
+    int number() const { return m_number; }
+
+public Q_SLOTS:
+    void slotClicked();
+
+Q_SIGNALS:
+    void signalClicked(int number);
+
+protected:
+    // The toolbar's own context menu would offer to hide the only way to the
+    // windows; the buttons swallow the request.
+    bool event(QEvent *event) override;
+
+private:
+    int m_number;
 };

@@ -339,66 +339,6 @@ void WndAMain::slotAdminMenu(int id)
     Q_EMIT signalAdminMenu(id);
 }
 
-// ---- window menu -------------------------------------------------------------
-
-void WndAMain::slotMenuWindow()
-{
-    QWidget *active = m_desktop->activePluginWindow();
-    m_disconnectAction->setEnabled(active != nullptr);
-
-    m_windowMenu->clear();
-    m_helpMenu->clear();
-    m_windowsToolbar->clear();
-    m_windowMap.clear();
-
-    m_windowMenu->addAction(tr("&Cascade"))->setData(100);
-    m_windowMenu->addAction(tr("&Tile"))->setData(101);
-    const QList<QWidget *> windows = m_desktop->windows();
-    m_windowsToolbar->setVisible(!windows.isEmpty());
-    if (!windows.isEmpty())
-        m_windowMenu->addSeparator();
-    int n = 1;
-    for (QWidget *window : windows) {
-        if (n > 40)
-            break;
-        QString text = window->windowTitle();
-        const qsizetype dash = text.lastIndexOf(QStringLiteral(" - "));
-        if (dash > 0)
-            text = text.mid(dash + 3);
-        QAction *button = m_windowsToolbar->addAction(window->windowIcon(), text);
-        button->setCheckable(true);
-        button->setChecked(window == active);
-        connect(button, &QAction::triggered, this, [this, n] {
-            slotPopupWindow(n);
-            slotMenuWindow();
-        });
-        if (n <= 10) {
-            const QString label = n < 10 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("1&0 ");
-            QAction *entry = m_windowMenu->addAction(label + window->windowTitle());
-            entry->setData(n);
-            entry->setCheckable(true);
-            entry->setChecked(window == active);
-        }
-        m_windowMap.insert(n, window);
-        ++n;
-    }
-    m_windowMenu->addSeparator();
-    m_windowMenu->addAction(tr("&Windows..."))->setData(102);
-    m_helpMenu->addAction(m_aboutAction);
-}
-
-void WndAMain::slotPopupWindow(int id)
-{
-    if (id >= 1 && id <= 10) {
-        if (QWidget *window = m_windowMap.value(id))
-            m_desktop->activateWindow(window);
-    } else if (id == 100) {
-        m_desktop->cascadeSubWindows();
-    } else if (id == 101) {
-        m_desktop->tileSubWindows();
-    }
-}
-
 // ---- other menus ---------------------------------------------------------------
 
 void WndAMain::slotMenuBookmarks() {}

@@ -20,6 +20,7 @@ class QTimer;
 class QToolBar;
 class QWidget;
 class ServerProbe;
+class TToolBar;
 class WndProgress;
 
 class WndAMain : public QMainWindow
@@ -104,10 +105,12 @@ private:
     QAction *m_exitAction = nullptr;
     QAction *m_aboutAction = nullptr;
     QAction *m_bookmarksMenuAction = nullptr; // the "&Bookmarks" entry of the menu bar
-    QHash<int, QWidget *> m_windowMap;       // Window menu entry -> window; not owning
+    // Window menu entry or window button -> window; not owning. Guarded: a
+    // window may be gone before the rebuild its removal triggers has run.
+    QHash<int, QPointer<QWidget>> m_windowMap;
     QToolBar *m_bookmarksToolbar = nullptr;
     QToolBar *m_connectToolbar = nullptr;
-    QToolBar *m_windowsToolbar = nullptr;
+    TToolBar *m_windowsToolbar = nullptr;
 
     // Bookmark store, passphrase and file state.
     WndAMainBookmarkState m_bm;

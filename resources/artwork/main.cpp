@@ -318,6 +318,100 @@ QImage drawConnectIcon()
     return img;
 }
 
+// ---------------------------------------------------------------- window icons
+
+// A small window: outline, a two-pixel title bar and a white body. The
+// cascade and tile icons are made of these, drawn pixel by pixel in three
+// colours.
+void drawTinyWindow(QImage &img, const QRect &r)
+{
+    const QColor outline(0x22, 0x2a, 0x38);
+    const QColor title(0x3a, 0x6e, 0xc0);
+    const QColor body(0xff, 0xff, 0xff);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const bool edge = x == r.left() || x == r.right() || y == r.top() || y == r.bottom();
+            const bool bar = y <= r.top() + 2;
+            img.setPixelColor(x, y, edge ? outline : (bar ? title : body));
+        }
+    }
+}
+
+// Two windows, the second lying over the first down and to the right.
+QImage drawCascadeIcon()
+{
+    QImage img = transparentImage(17, 17);
+    drawTinyWindow(img, QRect(0, 0, 12, 11));
+    drawTinyWindow(img, QRect(5, 6, 12, 11));
+    return img;
+}
+
+// Four windows side by side in two rows.
+QImage drawTileIcon()
+{
+    QImage img = transparentImage(17, 17);
+    drawTinyWindow(img, QRect(0, 0, 8, 8));
+    drawTinyWindow(img, QRect(9, 0, 8, 8));
+    drawTinyWindow(img, QRect(0, 9, 8, 8));
+    drawTinyWindow(img, QRect(9, 9, 8, 8));
+    return img;
+}
+
+// A white question mark on a blue disc, six colours: outline, light, body and
+// shade of the disc, the mark and its shadow.
+QImage drawHelpIcon()
+{
+    static const char *const mark[] = {
+        "................",
+        "................",
+        "................",
+        "......wwww......",
+        ".....ww..ww.....",
+        ".........ww.....",
+        "........ww......",
+        ".......ww.......",
+        ".......ww.......",
+        "................",
+        ".......ww.......",
+        ".......ww.......",
+        "................",
+        "................",
+        "................",
+        "................",
+    };
+    const QColor outline(0x12, 0x3f, 0x86);
+    const QColor light(0x8c, 0xbc, 0xf2);
+    const QColor body(0x2f, 0x7a, 0xd8);
+    const QColor shade(0x1f, 0x5a, 0xae);
+    const QColor glyph(0xff, 0xff, 0xff);
+    const QColor glyphShadow(0x10, 0x36, 0x70);
+    const auto isMark = [](int x, int y) {
+        return x >= 0 && y >= 0 && x < 16 && y < 16 && mark[y][x] == 'w';
+    };
+    QImage img = transparentImage(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const double dx = x - 7.5, dy = y - 7.5;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            if (d > 7.6)
+                continue;
+            QColor c = body;
+            if (d > 6.6)
+                c = outline;
+            else if (isMark(x, y))
+                c = glyph;
+            else if (isMark(x - 1, y - 1))
+                c = glyphShadow;
+            else if (dx + dy < -6)
+                c = light;
+            else if (dx + dy > 5)
+                c = shade;
+            img.setPixelColor(x, y, c);
+        }
+    }
+    return img;
+}
+
 // ---------------------------------------------------------------- animation
 
 // One desktop computer: monitor on a stand. `screenLit` brightens the screen
@@ -521,6 +615,289 @@ QImage drawWarning()
     return img;
 }
 
+// ---------------------------------------------------------------- bookmark manager
+
+// An image from rows of characters, one per pixel; '.' stays transparent and
+// every other character takes its colour from the palette.
+QImage pixelMap(const char *const *rows, int w, int h, std::initializer_list<std::pair<char, QColor>> palette)
+{
+    QImage img = transparentImage(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w && rows[y][x]; ++x) {
+            for (const auto &entry : palette) {
+                if (entry.first == rows[y][x])
+                    img.setPixelColor(x, y, entry.second);
+            }
+        }
+    }
+    return img;
+}
+
+// Gives every transparent pixel that touches the shape (also diagonally) the
+// outline colour, so small shapes keep a crisp edge on any background.
+void outlineShape(QImage &img, const QColor &outline)
+{
+    const QImage shape = img.copy();
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if (qAlpha(shape.pixel(x, y)) != 0)
+                continue;
+            bool touches = false;
+            for (int dy = -1; dy <= 1 && !touches; ++dy) {
+                for (int dx = -1; dx <= 1 && !touches; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    touches = shape.rect().contains(nx, ny) && qAlpha(shape.pixel(nx, ny)) == 255;
+                }
+            }
+            if (touches)
+                img.setPixelColor(x, y, outline);
+        }
+    }
+}
+
+// The folder colours: outline, light edge, body and shade.
+const QColor kFolderOutline(0x7a, 0x55, 0x10);
+const QColor kFolderLight(0xfd, 0xea, 0x9c);
+const QColor kFolderBody(0xf2, 0xc4, 0x4a);
+const QColor kFolderShade(0xcf, 0x98, 0x22);
+
+QImage drawFolderClosed()
+{
+    static const char *const rows[] = {
+        ".................",
+        ".................",
+        ".................",
+        "..oooo...........",
+        ".oLLLLo..........",
+        ".oLyyyyooooooooo.",
+        ".oLLLLLLLLLLLLLo.",
+        ".oLyyyyyyyyyyyyo.",
+        ".oLyyyyyyyyyyyyo.",
+        ".oLyyyyyyyyyyyyo.",
+        ".oLyyyyyyyyyyyyo.",
+        ".oLyyyyyyyyyyyyo.",
+        ".oLyyyyyyyyyyydo.",
+        ".odddddddddddddo.",
+        ".ooooooooooooooo.",
+        ".................",
+        ".................",
+    };
+    return pixelMap(rows, 17, 17,
+                    {{'o', kFolderOutline}, {'L', kFolderLight}, {'y', kFolderBody}, {'d', kFolderShade}});
+}
+
+// The back of the folder stays put and its front flap falls open towards the
+// viewer.
+QImage drawFolderOpen()
+{
+    static const char *const rows[] = {
+        ".................",
+        ".................",
+        ".................",
+        "..oooo...........",
+        ".oLLLLo..........",
+        ".oLdddddooooooo..",
+        ".oLdddddddddddo..",
+        ".oLddooooooooooo.",
+        ".oLdoLLLLLLLLLLo.",
+        ".oLdoLyyyyyyyyyo.",
+        ".oLoLyyyyyyyyyo..",
+        ".oLoLyyyyyyyyyo..",
+        ".ooLyyyyyyyyydo..",
+        ".ooddddddddddo...",
+        ".oooooooooooo....",
+        ".................",
+        ".................",
+    };
+    return pixelMap(rows, 17, 17,
+                    {{'o', kFolderOutline}, {'L', kFolderLight}, {'y', kFolderBody}, {'d', kFolderShade}});
+}
+
+// A red ribbon with a notch at its foot: a bookmark whose plug-in brings no
+// icon of its own.
+QImage drawBookmarkIcon()
+{
+    static const char *const rows[] = {
+        ".................",
+        "....ooooooooo....",
+        "....oLLLLLLLo....",
+        "....oLbbbbbdo....",
+        "....oLbbbbbdo....",
+        "....oLbbbbbdo....",
+        "....oLbbbbbdo....",
+        "....oLbbbbbdo....",
+        "....oLbbbbbdo....",
+        "....oLbbbbbdo....",
+        "....oLbbbbbdo....",
+        "....oLbbobbdo....",
+        "....oLbo.obdo....",
+        "....oLo...odo....",
+        "....oo.....oo....",
+        ".................",
+        ".................",
+    };
+    return pixelMap(rows, 17, 17,
+                    {{'o', QColor(0x6a, 0x12, 0x12)},
+                     {'L', QColor(0xf4, 0x92, 0x86)},
+                     {'b', QColor(0xd8, 0x3a, 0x32)},
+                     {'d', QColor(0xa4, 0x22, 0x1e)}});
+}
+
+// A pencil lying from the upper right to the lower left: eraser, metal band,
+// yellow body, bare wood and the lead.
+QImage drawEditIcon()
+{
+    QImage img = transparentImage(17, 17);
+    for (int y = 0; y < 17; ++y) {
+        for (int x = 0; x < 17; ++x) {
+            const int across = x + y - 16;   // 0 on the pencil's axis
+            const int along = y - x;         // -12 at the eraser, 12 at the point
+            QColor c;
+            if (along >= -11 && along <= -8 && qAbs(across) <= 1)
+                c = QColor(0xee, 0x8a, 0x9a);
+            else if (along >= -7 && along <= -6 && qAbs(across) <= 1)
+                c = QColor(0xb8, 0xbe, 0xc8);
+            else if (along >= -5 && along <= 5 && qAbs(across) <= 1)
+                c = across < 0 ? QColor(0xff, 0xe0, 0x6a)
+                               : (across > 0 ? QColor(0xd9, 0x9a, 0x10) : QColor(0xf5, 0xc0, 0x2a));
+            else if (along >= 6 && along <= 8 && qAbs(across) <= (9 - along) / 2)
+                c = QColor(0xe8, 0xc8, 0x96);
+            else if (along >= 9 && along <= 10 && across == 0)
+                c = QColor(0x30, 0x30, 0x38);
+            else
+                continue;
+            img.setPixelColor(x, y, c);
+        }
+    }
+    outlineShape(img, QColor(0x3a, 0x2c, 0x12));
+    return img;
+}
+
+// A red cross.
+QImage drawDeleteIcon()
+{
+    QImage img = transparentImage(17, 17);
+    for (int y = 3; y <= 13; ++y) {
+        for (int x = 3; x <= 13; ++x) {
+            const int d1 = x - y, d2 = x + y - 16;
+            if (qAbs(d1) > 1 && qAbs(d2) > 1)
+                continue;
+            const bool light = d1 == -1 || d2 == -1;
+            img.setPixelColor(x, y, light ? QColor(0xf0, 0x6a, 0x60) : QColor(0xd0, 0x26, 0x1e));
+        }
+    }
+    outlineShape(img, QColor(0x6a, 0x0e, 0x0a));
+    return img;
+}
+
+// An arrow pointing up, head and stem, centred in a size x size image; a
+// down arrow is the same flipped.
+QImage drawArrow(int size, bool up)
+{
+    QImage img = transparentImage(size, size);
+    const int centre = size / 2;
+    const int headTop = 2;
+    const int headRows = centre - 1;
+    for (int k = 0; k < headRows; ++k) {
+        for (int x = centre - k; x <= centre + k; ++x)
+            img.setPixelColor(x, headTop + k, k == 0 || x == centre - k ? QColor(0x8c, 0xbc, 0xf2) : kBlue);
+    }
+    const int stemTop = headTop + headRows;
+    for (int y = stemTop; y <= size - 3; ++y) {
+        for (int x = centre - 2; x <= centre + 2; ++x)
+            img.setPixelColor(x, y, x == centre - 2 ? QColor(0x8c, 0xbc, 0xf2) : (x == centre + 2 ? kBlueDark : kBlue));
+    }
+    outlineShape(img, kInk);
+    return up ? img : img.mirrored(false, true);
+}
+
+// Scissors, blades up, crossing at the pivot, with red handles.
+QImage drawCutIcon()
+{
+    QImage img = transparentImage(17, 17);
+    const QColor steel(0xb8, 0xbe, 0xc8);
+    static const QPoint blades[] = {
+        {4, 1}, {4, 2}, {5, 3}, {5, 4}, {6, 5}, {6, 6}, {7, 7},          // left blade
+        {12, 1}, {12, 2}, {11, 3}, {11, 4}, {10, 5}, {10, 6}, {9, 7},    // right blade
+        {8, 8}, {7, 9}, {9, 9},                                          // pivot and shanks
+    };
+    for (const QPoint &pt : blades)
+        img.setPixelColor(pt, steel);
+    outlineShape(img, QColor(0x44, 0x4c, 0x58));
+    img.setPixelColor(8, 8, QColor(0x44, 0x4c, 0x58));
+
+    static const char *const ring[] = {
+        ".oooo.",
+        "ohhhho",
+        "oh..ho",
+        "oh..ho",
+        "ohhhho",
+        ".oooo.",
+    };
+    for (const int left : {1, 10}) {
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                if (ring[y][x] == 'o')
+                    img.setPixelColor(left + x, 10 + y, QColor(0x6a, 0x12, 0x12));
+                else if (ring[y][x] == 'h')
+                    img.setPixelColor(left + x, 10 + y, QColor(0xd8, 0x3a, 0x32));
+            }
+        }
+    }
+    return img;
+}
+
+// A sheet of paper with three lines of text.
+void drawSheet(QImage &img, const QRect &r)
+{
+    const QColor outline(0x44, 0x4c, 0x58);
+    const QColor paper(0xff, 0xff, 0xff);
+    const QColor text(0x8a, 0x94, 0xa3);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const bool edge = x == r.left() || x == r.right() || y == r.top() || y == r.bottom();
+            const int line = y - r.top();
+            const bool writing = !edge && line >= 3 && line % 2 == 1 && y < r.bottom() - 1
+                && x > r.left() + 1 && x < r.right() - 1;
+            img.setPixelColor(x, y, edge ? outline : (writing ? text : paper));
+        }
+    }
+}
+
+// Two sheets, the copy lying over the original.
+QImage drawCopyIcon()
+{
+    QImage img = transparentImage(17, 17);
+    drawSheet(img, QRect(1, 1, 10, 12));
+    drawSheet(img, QRect(6, 4, 10, 12));
+    return img;
+}
+
+// A clipboard with its clip and a sheet on it.
+QImage drawPasteIcon()
+{
+    QImage img = transparentImage(17, 17);
+    const QColor boardOutline(0x5a, 0x3a, 0x12);
+    const QColor board(0xc0, 0x86, 0x40);
+    const QColor boardLight(0xdc, 0xa8, 0x64);
+    for (int y = 2; y <= 15; ++y) {
+        for (int x = 1; x <= 12; ++x) {
+            const bool edge = x == 1 || x == 12 || y == 2 || y == 15;
+            img.setPixelColor(x, y, edge ? boardOutline : (x == 2 || y == 3 ? boardLight : board));
+        }
+    }
+    const QColor clip(0xb8, 0xbe, 0xc8);
+    const QColor clipOutline(0x44, 0x4c, 0x58);
+    for (int y = 0; y <= 4; ++y) {
+        for (int x = 4; x <= 9; ++x) {
+            const bool edge = x == 4 || x == 9 || y == 0 || y == 4;
+            img.setPixelColor(x, y, edge ? clipOutline : clip);
+        }
+    }
+    drawSheet(img, QRect(7, 6, 9, 10));
+    return img;
+}
+
 // ---------------------------------------------------------------- output
 
 bool save(const QImage &img, const QString &dir, const QString &name)
@@ -579,9 +956,24 @@ int main(int argc, char **argv)
     images.append({QStringLiteral("splash.png"), drawSplash()});
     images.append({QStringLiteral("logo.png"), drawLogo()});
     images.append({QStringLiteral("connect.png"), drawConnectIcon()});
+    images.append({QStringLiteral("cascade.png"), drawCascadeIcon()});
+    images.append({QStringLiteral("tile.png"), drawTileIcon()});
+    images.append({QStringLiteral("help.png"), drawHelpIcon()});
     for (int i = 0; i < 9; ++i)
         images.append({QStringLiteral("progress%1.png").arg(i), drawProgressFrame(i)});
     images.append({QStringLiteral("warning.png"), drawWarning()});
+    images.append({QStringLiteral("folder_closed.png"), drawFolderClosed()});
+    images.append({QStringLiteral("folder_open.png"), drawFolderOpen()});
+    images.append({QStringLiteral("bookmark.png"), drawBookmarkIcon()});
+    images.append({QStringLiteral("menu_edit.png"), drawEditIcon()});
+    images.append({QStringLiteral("menu_delete.png"), drawDeleteIcon()});
+    images.append({QStringLiteral("menu_up.png"), drawArrow(17, true)});
+    images.append({QStringLiteral("menu_down.png"), drawArrow(17, false)});
+    images.append({QStringLiteral("menu_cut.png"), drawCutIcon()});
+    images.append({QStringLiteral("menu_copy.png"), drawCopyIcon()});
+    images.append({QStringLiteral("menu_paste.png"), drawPasteIcon()});
+    images.append({QStringLiteral("arrow_up.png"), drawArrow(15, true)});
+    images.append({QStringLiteral("arrow_down.png"), drawArrow(15, false)});
 
     bool ok = true;
     for (const auto &entry : images)
