@@ -108,8 +108,12 @@ void WndAMain::slotAboutAbout()
         int iconSize = 0;
         const char *icon = m_container.getData(section, Icon16, &iconSize);
         QImage image;
-        if (icon && iconSize > 0 && image.loadFromData(reinterpret_cast<const uchar *>(icon), iconSize, "PNG"))
-            item->setIcon(PluginListItem::NameColumn, QPixmap::fromImage(image));
+        if (!icon || iconSize <= 0 || !image.loadFromData(reinterpret_cast<const uchar *>(icon), iconSize, "PNG")) {
+            // A blank icon keeps the names of icon-less plug-ins in line.
+            image = QImage(16, 16, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+        }
+        item->setIcon(PluginListItem::NameColumn, QPixmap::fromImage(image));
         item->setText(PluginListItem::NameColumn, m_container.runString(section, Name));
         item->setText(PluginListItem::IdColumn, QString::number(m_container.runInt(section, Id)));
         item->setText(PluginListItem::VersionColumn, tr("%1.%2 (build %3)")
@@ -122,7 +126,7 @@ void WndAMain::slotAboutAbout()
 
     dialog.m_txName->setText(QCoreApplication::translate("QObject", "Tovan Administration Console"));
     dialog.m_txVersion->setText(tr("Version %1").arg(ConsoleVersion));
-    dialog.m_txCopyright->setText(tr("Copyright © %1-%2 %3").arg(2001).arg(2004).arg(tr("the Tovan developers")));
+    dialog.m_txCopyright->setText(tr("Copyright © %1 %2").arg(2026).arg(tr("the Tovan developers")));
 
     // A click on a header sorts by that column; the list opens sorted by ID.
     list->setSortingEnabled(true);

@@ -78,10 +78,12 @@ void ConnectDialog::listApplications(int applicationId)
         int size = 0;
         const char *png = m_container->getData(row.section, TovanKeys::Icon16, &size);
         QPixmap icon;
-        if (png && size > 0 && icon.loadFromData(reinterpret_cast<const uchar *>(png), uint(size), "PNG"))
-            m_comboApp->addItem(QIcon(icon), name, row.section);
-        else
-            m_comboApp->addItem(name, row.section);
+        if (!png || size <= 0 || !icon.loadFromData(reinterpret_cast<const uchar *>(png), uint(size), "PNG")) {
+            // A blank icon keeps the names of icon-less plug-ins in line.
+            icon = QPixmap(m_comboApp->iconSize());
+            icon.fill(Qt::transparent);
+        }
+        m_comboApp->addItem(QIcon(icon), name, row.section);
         if (current < 0 && row.id == applicationId)
             current = m_comboApp->count() - 1;
     }

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +40,18 @@ inline void isolate()
 inline QString outputDir() { return QString::fromLocal8Bit(qgetenv("TOVAN_TEST_OUTPUT_DIR")); }
 // Folder that holds the test-only plug-in modules and other fixtures.
 inline QString fixtureDir() { return QString::fromLocal8Bit(qgetenv("TOVAN_TEST_FIXTURE_DIR")); }
+
+// Whether a 16 x 16 icon shows anything: the console gives plug-ins without
+// an icon a blank one, so their names line up with the others.
+inline bool iconIsDrawn(const QIcon &icon)
+{
+    const QImage image = icon.pixmap(16, 16).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
 
 } // namespace TovanTest
 

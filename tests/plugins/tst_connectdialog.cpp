@@ -378,7 +378,8 @@ private Q_SLOTS:
             ran = true;
             for (int i = 0; i < dialog.m_comboApp->count(); ++i) {
                 names << dialog.m_comboApp->itemText(i);
-                icons << !dialog.m_comboApp->itemIcon(i).isNull();
+                QVERIFY(!dialog.m_comboApp->itemIcon(i).isNull());
+                icons << TovanTest::iconIsDrawn(dialog.m_comboApp->itemIcon(i));
                 sections << dialog.m_comboApp->itemData(i).toInt();
             }
             shown = dialog.m_comboApp->currentText();

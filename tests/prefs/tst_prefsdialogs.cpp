@@ -460,13 +460,14 @@ private Q_SLOTS:
             QCOMPARE(full->text(2), QStringLiteral("6.1 (build 42)"));
             QCOMPARE(full->text(3), QStringLiteral("20"));
             QCOMPARE(full->text(4), QStringLiteral("7300"));
-            QVERIFY(!full->icon(0).isNull());
+            QVERIFY(TovanTest::iconIsDrawn(full->icon(0)));
             const QTreeWidgetItem *bare = d->m_lvModules->topLevelItem(1);
             QCOMPARE(bare->text(0), QStringLiteral("Bare Server"));
             QCOMPARE(bare->text(2), QStringLiteral("0.0 (build 0)"));
             QCOMPARE(bare->text(3), QStringLiteral("0"));
             QCOMPARE(bare->text(4), QStringLiteral("0"));
-            QVERIFY(bare->icon(0).isNull());
+            QVERIFY(!bare->icon(0).isNull()); // blank, for the names to line up
+            QVERIFY(!TovanTest::iconIsDrawn(bare->icon(0)));
         });
         QCOMPARE(shown, 1);
     }
