@@ -34,6 +34,22 @@ QString ExternalClose::serverPath()
 
 ExternalClose::ExternalClose(QWidget *mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow)
 {
+    // Signals first: once the socket answers, other programs take the
+    // console as ready for any kind of close request.
+    if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
+        ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
+        struct sigaction action = {};
+        action.sa_handler = onTerminationSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &action, nullptr);
+        ::sigaction(SIGHUP, &action, nullptr);
+    }
+    if (signalPipe[0] >= 0) {
+        m_signalNotifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+        connect(m_signalNotifier, &QSocketNotifier::activated, this, &ExternalClose::onSignal);
+    }
+
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     const QString path = serverPath();
@@ -63,19 +79,6 @@ ExternalClose::ExternalClose(QWidget *mainWindow) : QObject(mainWindow), m_mainW
         }
     });
 
-    if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
-        ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
-        struct sigaction action = {};
-        action.sa_handler = onTerminationSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        ::sigaction(SIGTERM, &action, nullptr);
-        ::sigaction(SIGHUP, &action, nullptr);
-    }
-    if (signalPipe[0] >= 0) {
-        m_signalNotifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-        connect(m_signalNotifier, &QSocketNotifier::activated, this, &ExternalClose::onSignal);
-    }
 }
 
 ExternalClose::~ExternalClose()
