@@ -3,6 +3,7 @@
 #include "wndamain.h"
 
 #include "enterpassword.h"
+#include "messagebox.h"
 
 void WndAMain::slotLoadBookmarks()
 {
@@ -14,6 +15,8 @@ void WndAMain::slotLoadBookmarks()
         m_bm.m_bookmarkStore.clear();
     }
     slotMenuBookmarks();
+    if (!file.damageMessage().isEmpty())
+        ConsoleMessage::warning(this, file.damageMessage());
 }
 
 void WndAMain::slotPassword()

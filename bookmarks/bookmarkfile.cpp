@@ -58,11 +58,80 @@ QByteArray lineText(const QString &text)
     return bytes;
 }
 
-QByteArray passwordLine(const BookmarkItem &item)
+constexpr char kPasswordSaved[] = "password:1:";
+
+// The key in front of a record text; a saved password follows its key as
+// Base64.
+QByteArrayView keyOf(RecordText field)
+{
+    switch (field) {
+    case RecordText::Name: return "name:";
+    case RecordText::Host: return "host:";
+    case RecordText::Username: return "username:";
+    case RecordText::Password: break;
+    }
+    return kPasswordSaved;
+}
+
+// The bytes a text takes in its line, before any Base64 step.
+QByteArray textBytes(RecordText field, const QString &text)
+{
+    return field == RecordText::Password ? text.toLocal8Bit() : lineText(text);
+}
+
+qsizetype lineLength(RecordText field, qsizetype textBytes)
+{
+    if (field == RecordText::Password)
+        textBytes = (textBytes + 2) / 3 * 4;
+    return keyOf(field).size() + textBytes;
+}
+
+bool bytesFit(RecordText field, qsizetype textBytes, bool encrypted)
+{
+    return lineLength(field, textBytes) <= BookmarkLineLimits::maxLineBytes(encrypted);
+}
+
+bool textFits(RecordText field, const QString &text, bool encrypted)
+{
+    return bytesFit(field, textBytes(field, text).size(), encrypted);
+}
+
+QString fitted(RecordText field, const QString &text, bool encrypted)
+{
+    if (textFits(field, text, encrypted))
+        return text;
+    // The longest start that fits; a character's bytes are never cut apart,
+    // nor a surrogate pair.
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (textFits(field, text.left(mid), encrypted))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    if (low > 0 && text.at(low - 1).isHighSurrogate())
+        --low;
+    return text.left(low);
+}
+
+// The text's line, the text shortened first if the line would not fit.
+QByteArray textLine(RecordText field, const QString &text, bool encrypted)
+{
+    QByteArray bytes = textBytes(field, text);
+    if (!bytesFit(field, bytes.size(), encrypted))
+        bytes = textBytes(field, fitted(field, text, encrypted));
+    if (field == RecordText::Password)
+        bytes = base64Encode(bytes);
+    return keyOf(field).toByteArray() + bytes;
+}
+
+QByteArray passwordLine(const BookmarkItem &item, bool encrypted)
 {
     if (!item.savePassword)
         return QByteArrayLiteral("password:0");
-    return QByteArrayLiteral("password:1:") + base64Encode(item.password.toLocal8Bit());
+    return textLine(RecordText::Password, item.password, encrypted);
 }
 
 bool readBounded(QIODevice &device, QByteArray *data)
@@ -81,24 +150,55 @@ bool readBounded(QIODevice &device, QByteArray *data)
     }
 }
 
-bool fits(const QByteArray &line) { return line.size() <= kMaxRecordLineBytes; }
-
-QString translated(const char *context, const char *text)
+QString translated(const char *context, const char *text, int n = -1)
 {
-    return QCoreApplication::translate(context, text);
+    return QCoreApplication::translate(context, text, nullptr, n);
+}
+
+// Short writes are retried so that a failure surfaces as an error: a write
+// that stops half-way through (a full disk, a size limit) can otherwise
+// report success for the part it wrote.
+bool writeAll(QIODevice &device, const QByteArray &data, QString *errorString)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const qint64 n = device.write(data.constData() + done, data.size() - done);
+        if (n <= 0) {
+            if (errorString) {
+                *errorString = device.errorString();
+                if (errorString->isEmpty())
+                    *errorString = translated("BookmarkFile", "Writing the bookmark file failed.");
+            }
+            return false;
+        }
+        done += n;
+    }
+    return true;
 }
 
 } // namespace
 
-bool recordLinesFit(const BookmarkItem &item)
+bool recordTextFits(RecordText field, const QString &text, bool encrypted)
 {
-    return fits("name:" + lineText(item.name)) && fits("host:" + lineText(item.host))
-        && fits("username:" + lineText(item.username)) && fits(passwordLine(item));
+    return textFits(field, text, encrypted);
 }
 
-bool recordLinesFit(const BookmarkFolder &folder)
+QString fitRecordText(RecordText field, const QString &text, bool encrypted)
 {
-    return fits("name:" + lineText(folder.name));
+    return fitted(field, text, encrypted);
+}
+
+bool recordLinesFit(const BookmarkItem &item, bool encrypted)
+{
+    return textFits(RecordText::Name, item.name, encrypted)
+        && textFits(RecordText::Host, item.host, encrypted)
+        && textFits(RecordText::Username, item.username, encrypted)
+        && (!item.savePassword || textFits(RecordText::Password, item.password, encrypted));
+}
+
+bool recordLinesFit(const BookmarkFolder &folder, bool encrypted)
+{
+    return textFits(RecordText::Name, folder.name, encrypted);
 }
 
 BookmarkFile::BookmarkFile(BookmarkStore &store, const QString &path)
@@ -112,6 +212,11 @@ QString BookmarkFile::defaultPath()
     return QDir::homePath() + QStringLiteral("/_admin.bkm");
 }
 
+QString BookmarkFile::backupPath() const
+{
+    return m_path + QStringLiteral(".bak");
+}
+
 void BookmarkFile::setCipherKey(const QByteArray &digest)
 {
     bookmarkCipher.setKey(digest);
@@ -119,17 +224,44 @@ void BookmarkFile::setCipherKey(const QByteArray &digest)
 
 int BookmarkFile::loadBookmarks(const PassphrasePrompt &askPassphrase)
 {
+    m_damageMessage.clear();
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
         // Only a file that is there and could not be read needs guarding.
         m_protectFile = QFileInfo::exists(m_path);
+        m_unreadableLines = 0;
         return CannotRead;
     }
-    return loadBookmarks(file, askPassphrase);
+    const int result = loadBookmarks(file, askPassphrase);
+    file.close();
+    if (result != Loaded || m_unreadableLines == 0)
+        return result;
+
+    // The records behind the unreadable lines are lost to this run, and the
+    // next save would drop them from the file: keep the file as it is now.
+    const QString damaged = translated("BookmarkFile",
+                                       "The bookmark file %1 is damaged: %n line(s) could not be "
+                                       "read, so some bookmarks may be missing.",
+                                       m_unreadableLines)
+                                .arg(QDir::toNativeSeparators(m_path));
+    QString error;
+    if (keepBackup(&error)) {
+        m_damageMessage = damaged + QStringLiteral("\n\n")
+            + translated("BookmarkFile", "The file as it was has been kept as %1.")
+                  .arg(QDir::toNativeSeparators(backupPath()));
+    } else {
+        m_protectFile = true;
+        m_damageMessage = damaged + QStringLiteral("\n\n")
+            + translated("BookmarkFile", "A copy of it could not be kept as %1 (%2), so the "
+                                         "file will be left as it is.")
+                  .arg(QDir::toNativeSeparators(backupPath()), error);
+    }
+    return result;
 }
 
 int BookmarkFile::loadBookmarks(QIODevice &device, const PassphrasePrompt &askPassphrase)
 {
+    m_unreadableLines = 0;
     QByteArray data;
     if (!readBounded(device, &data)) {
         m_protectFile = true;
@@ -140,18 +272,14 @@ int BookmarkFile::loadBookmarks(QIODevice &device, const PassphrasePrompt &askPa
     m_failed = translated("WndAMain", "failed");
     m_currentId = 0;
     m_currentIsFolder = false;
-    bool sawHeader = false;
-    bool sawText = false;
 
     bool cancelled = false;
     QByteArray decoded;
     forEachLine(data, [&](QByteArrayView line) {
         if (line.isEmpty())
             return true;
-        sawText = true;
 
         if (line.startsWith(kHeaderEncrypted)) {
-            sawHeader = true;
             bookmarksEncrypted = true;
             if (passphraseKnown) {
                 // Only moves the stream past the check text; the caller keyed
@@ -165,25 +293,25 @@ int BookmarkFile::loadBookmarks(QIODevice &device, const PassphrasePrompt &askPa
             }
             return true;
         }
-        if (line.startsWith(kHeaderPlain))
-            sawHeader = true;
         if (bookmarksEncrypted) {
             decoded = decodeLine(bookmarkCipher, line);
             line = decoded;
+        } else if (line.startsWith(kHeaderPlain)) {
+            return true;
         }
-        parseRecordLine(line);
+        if (!parseRecordLine(line))
+            ++m_unreadableLines;
         return true;
     });
     if (cancelled) {
         m_protectFile = true;
         return Cancelled;
     }
-    // Text without any header is not a file this program wrote: keep it.
-    m_protectFile = sawText && !sawHeader;
+    m_protectFile = false;
     return Loaded;
 }
 
-void BookmarkFile::parseRecordLine(QByteArrayView line)
+bool BookmarkFile::parseRecordLine(QByteArrayView line)
 {
     if (line.startsWith("folder:")) {
         m_currentId = intAfter(line, 7);
@@ -195,7 +323,7 @@ void BookmarkFile::parseRecordLine(QByteArrayView line)
         m_store.folders.insert(m_currentId, folder);
         m_store.maxFolderId = qMax(m_store.maxFolderId, m_currentId);
         m_currentIsFolder = true;
-        return;
+        return true;
     }
     if (line.startsWith("item:")) {
         const int written = intAfter(line, 5);
@@ -213,37 +341,46 @@ void BookmarkFile::parseRecordLine(QByteArrayView line)
         m_store.items.insert(m_currentId, item);
         m_store.minItemId = qMin(m_store.minItemId, m_currentId);
         m_currentIsFolder = false;
-        return;
+        return true;
     }
+
+    const bool isParent = line.startsWith("parent:");
+    const bool isName = line.startsWith("name:");
+    const bool isApplication = line.startsWith("application:");
+    const bool isHost = line.startsWith("host:");
+    const bool isUsername = line.startsWith("username:");
+    const bool isPassword = line.startsWith("password:");
+    if (!(isParent || isName || isApplication || isHost || isUsername || isPassword))
+        return false;
     if (m_currentId == 0)
-        return;
+        return true;
 
     if (m_currentIsFolder) {
         const auto it = m_store.folders.find(m_currentId);
         if (it == m_store.folders.end())
-            return;
-        if (line.startsWith("parent:"))
+            return true;
+        if (isParent)
             it->parent = intAfter(line, 7);
-        else if (line.startsWith("name:"))
+        else if (isName)
             it->name = textAfter(line, 5);
-        return;
+        return true;
     }
 
     const auto it = m_store.items.find(m_currentId);
     if (it == m_store.items.end())
-        return;
-    if (line.startsWith("parent:")) {
+        return true;
+    if (isParent) {
         it->parent = intAfter(line, 7);
-    } else if (line.startsWith("application:")) {
+    } else if (isApplication) {
         it->application = intAfter(line, 12);
-    } else if (line.startsWith("name:")) {
+    } else if (isName) {
         it->name = textAfter(line, 5);
-    } else if (line.startsWith("host:")) {
+    } else if (isHost) {
         it->host = textAfter(line, 5);
         it->local = it->host == QLatin1String("localhost");
-    } else if (line.startsWith("username:")) {
+    } else if (isUsername) {
         it->username = textAfter(line, 9);
-    } else if (line.startsWith("password:")) {
+    } else {
         // "password:" + flag + ":" + Base64 of the password's bytes.
         it->savePassword = line.size() > 9 && line.sliced(9, 1).toInt() != 0;
         it->password.clear();
@@ -253,6 +390,7 @@ void BookmarkFile::parseRecordLine(QByteArrayView line)
                 it->password = QString::fromLocal8Bit(bytes);
         }
     }
+    return true;
 }
 
 QByteArray BookmarkFile::serialize()
@@ -285,18 +423,18 @@ QByteArray BookmarkFile::serialize()
             // out as 0 rather than overflow.
             const qint64 written = -static_cast<qint64>(id);
             put("item:" + QByteArray::number(written));
-            put("name:" + lineText(it->name));
+            put(textLine(RecordText::Name, it->name, encrypted));
             put("parent:" + QByteArray::number(it->parent));
             put("application:" + QByteArray::number(it->application));
-            put("host:" + lineText(it->host));
-            put("username:" + lineText(it->username));
-            put(passwordLine(*it));
+            put(textLine(RecordText::Host, it->host, encrypted));
+            put(textLine(RecordText::Username, it->username, encrypted));
+            put(passwordLine(*it, encrypted));
         } else if (id >= 10) {
             const auto it = m_store.folders.constFind(id);
             if (it == m_store.folders.cend())
                 continue;
             put("folder:" + QByteArray::number(id));
-            put("name:" + lineText(it->name));
+            put(textLine(RecordText::Name, it->name, encrypted));
             put("parent:" + QByteArray::number(it->parent));
         }
         // 1 to 9 are the roots and unused ids: nothing to write.
@@ -306,24 +444,7 @@ QByteArray BookmarkFile::serialize()
 
 bool BookmarkFile::writeBookmarks(QIODevice &device, QString *errorString)
 {
-    const QByteArray data = serialize();
-    // Short writes are retried so that a failure surfaces as an error: a
-    // write that stops half-way through (a full disk, a size limit) can
-    // otherwise report success for the part it wrote.
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const qint64 n = device.write(data.constData() + done, data.size() - done);
-        if (n <= 0) {
-            if (errorString) {
-                *errorString = device.errorString();
-                if (errorString->isEmpty())
-                    *errorString = translated("BookmarkFile", "Writing the bookmark file failed.");
-            }
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    return writeAll(device, serialize(), errorString);
 }
 
 BookmarkFile::SaveResult BookmarkFile::saveBookmarks()
@@ -342,6 +463,17 @@ BookmarkFile::SaveResult BookmarkFile::saveBookmarks()
                                         "started, so it was left as it is.")
                                  .arg(QDir::toNativeSeparators(m_path));
         return result;
+    }
+
+    if (!m_backupKept && QFileInfo::exists(m_path)) {
+        QString error;
+        if (!keepBackup(&error)) {
+            result.errorString = translated("BookmarkFile",
+                                            "A copy of the bookmark file could not be kept as %1 "
+                                            "(%2), so the file was left as it is.")
+                                     .arg(QDir::toNativeSeparators(backupPath()), error);
+            return result;
+        }
     }
 
     QSaveFile file(m_path);
@@ -368,8 +500,52 @@ BookmarkFile::SaveResult BookmarkFile::saveBookmarks()
         result.errorString = file.errorString();
         return result;
     }
+    // From now on the file holds what this run wrote; the backup, if any,
+    // stays the file as it was before.
+    m_backupKept = true;
     result.status = SaveResult::Written;
     return result;
+}
+
+bool BookmarkFile::keepBackup(QString *errorString)
+{
+    if (m_backupKept)
+        return true;
+    QFile source(m_path);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *errorString = source.errorString();
+        return false;
+    }
+    QByteArray data;
+    if (!readBounded(source, &data)) {
+        *errorString = source.error() != QFileDevice::NoError
+            ? source.errorString()
+            : translated("BookmarkFile", "The file is too large.");
+        return false;
+    }
+    source.close();
+
+    QSaveFile backup(backupPath());
+    if (!backup.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *errorString = backup.errorString();
+        return false;
+    }
+    // A copy of a file that can hold passwords: owner only, like the file.
+    if (!backup.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *errorString = backup.errorString();
+        backup.cancelWriting();
+        return false;
+    }
+    if (!writeAll(backup, data, errorString)) {
+        backup.cancelWriting();
+        return false;
+    }
+    if (!backup.commit()) {
+        *errorString = backup.errorString();
+        return false;
+    }
+    m_backupKept = true;
+    return true;
 }
 
 int BookmarkFile::checkPassphrase(const QByteArray &digest)

@@ -18,13 +18,33 @@ class QIODevice;
 inline constexpr char kBookmarkCheckText[] = "Tovan bookmarks";
 static_assert(sizeof(kBookmarkCheckText) == 16, "the check text has 15 characters");
 
-// Other readers of the format hold a line in a 1000-byte buffer, so a record
-// line should stay within 999 bytes, and within 747 bytes of plain text once
-// encrypted (its Base64 form then fills 996). We write longer lines whole
-// rather than cut them; the edit dialogs use these limits to keep texts short.
-inline constexpr int kMaxRecordLineBytes = 747;
-bool recordLinesFit(const BookmarkItem &item);
-bool recordLinesFit(const BookmarkFolder &folder);
+// Every reader of the format holds a line in a 1000-byte buffer: a plain line
+// keeps at most 999 bytes, an encrypted one at most 996 Base64 characters,
+// which carry 747 bytes of text. A longer line is split by such a reader, and
+// in an encrypted file every later line then decrypts wrongly. The edit
+// dialogs keep texts within the limit of the file's mode; the writer shortens
+// what still does not fit (a long line read from a file, which is kept whole
+// in memory, or a text typed before the file became encrypted).
+namespace BookmarkLineLimits {
+inline constexpr int kPlainLineBytes = 999;
+inline constexpr int kEncodedLineChars = 996;
+inline constexpr int kEncryptedLineBytes = kEncodedLineChars / 4 * 3;
+constexpr int maxLineBytes(bool encrypted)
+{
+    return encrypted ? kEncryptedLineBytes : kPlainLineBytes;
+}
+} // namespace BookmarkLineLimits
+
+// The texts of a record that have a line of their own and no fixed length.
+enum class RecordText { Name, Host, Username, Password };
+
+// Whether the text's line ("name:" + text, or "password:1:" + Base64 of the
+// password) fits one line of a file in the given mode.
+bool recordTextFits(RecordText field, const QString &text, bool encrypted);
+// The longest start of text whose line fits, never ending inside a character.
+QString fitRecordText(RecordText field, const QString &text, bool encrypted);
+bool recordLinesFit(const BookmarkItem &item, bool encrypted);
+bool recordLinesFit(const BookmarkFolder &folder, bool encrypted);
 
 class BookmarkFile
 {
@@ -62,15 +82,30 @@ public:
 
     static QString defaultPath();
     QString path() const { return m_path; }
+    // Where the file is kept as it was before this run first replaces it:
+    // the path with ".bak" appended.
+    QString backupPath() const;
     BookmarkStore &store() { return m_store; }
 
-    // Adds the file's records to the store (it does not empty it first).
+    // Adds the file's records to the store (it does not empty it first). A
+    // file without a header is read like any other and gets one when saved.
+    // When lines cannot be read, the file is kept as it was in backupPath()
+    // at once and damageMessage() tells the user.
     int loadBookmarks(const PassphrasePrompt &askPassphrase);
     int loadBookmarks(QIODevice &device, const PassphrasePrompt &askPassphrase);
 
+    // Lines of the last load that matched no key: a damaged file, or in an
+    // encrypted one the lines after a cut that no longer decrypt.
+    int unreadableLines() const { return m_unreadableLines; }
+    // What to tell the user about the last load from the file, or "" when
+    // every line could be read.
+    QString damageMessage() const { return m_damageMessage; }
+
     // Writes the whole store through a temporary file that replaces the old
-    // one only once it is complete, readable by its owner only. Does nothing
-    // while locked, and never replaces a file that exists but failed to load.
+    // one only once it is complete, readable by its owner only. Before the
+    // first save of a run replaces the file, the file is kept as it was in
+    // backupPath(). Does nothing while locked, and never replaces a file that
+    // exists but failed to load.
     SaveResult saveBookmarks();
     // The file's bytes; re-keys the cipher from passphraseDigest first when
     // encrypting.
@@ -93,11 +128,18 @@ public:
     bool passphraseKnown = false;     // the passphrase was given in this run
 
 private:
-    void parseRecordLine(QByteArrayView line);
+    // False for a line that matches no key.
+    bool parseRecordLine(QByteArrayView line);
+    // Copies the file to backupPath(), owner only, unless that was done
+    // already in this run.
+    bool keepBackup(QString *errorString);
 
     BookmarkStore &m_store;
     QString m_path;
     bool m_protectFile = false;
+    bool m_backupKept = false;   // the file as it was is in backupPath()
+    int m_unreadableLines = 0;
+    QString m_damageMessage;
 
     // Reader state for the file being loaded.
     int m_currentId = 0;

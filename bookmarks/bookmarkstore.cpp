@@ -52,3 +52,21 @@ void BookmarkStore::clear()
     maxFolderId = kInitialMaxFolderId;
     minItemId = kInitialMinItemId;
 }
+
+bool BookmarkStore::sameContent(const BookmarkStore &other) const
+{
+    if (order != other.order || items.size() != other.items.size()
+        || folders.size() != other.folders.size())
+        return false;
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        const auto match = other.items.constFind(it.key());
+        if (match == other.items.cend() || !match->sameRecord(*it))
+            return false;
+    }
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it) {
+        const auto match = other.folders.constFind(it.key());
+        if (match == other.folders.cend() || !match->sameRecord(*it))
+            return false;
+    }
+    return true;
+}

@@ -63,6 +63,8 @@ public:
     void clear();
 
     bool isEmpty() const { return items.isEmpty() && folders.isEmpty() && order.isEmpty(); }
+    // Equal in every stored record and in order; links and counters aside.
+    bool sameContent(const BookmarkStore &other) const;
 
     int maxFolderId = kInitialMaxFolderId;   // highest folder id handed out or read
     int minItemId = kInitialMinItemId;       // lowest bookmark id handed out or read

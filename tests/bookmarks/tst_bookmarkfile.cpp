@@ -64,7 +64,7 @@ void fillVaried(BookmarkStore &store)
     c.savePassword = true;
     store.order.append(store.addItem(c));
     BookmarkItem d;
-    d.name = QString(3000, QLatin1Char('n')); // far beyond one line's limit
+    d.name = QString(742, QLatin1Char('n')); // the longest an encrypted line holds
     d.parent = 0;
     d.host = QStringLiteral("LOCALHOST");
     d.username = QStringLiteral("u");
@@ -132,9 +132,18 @@ private Q_SLOTS:
     void unreadableFileIsNeverOverwritten();
     void badInput_data();
     void badInput();
+    void headerlessFileGetsHeader();
+    void damagedFileIsKeptAndReported_data();
+    void damagedFileIsKeptAndReported();
+    void backupOnFirstSaveOfARun();
+    void backupThatCannotBeWritten();
+    void linesStayWithinLimits_data();
+    void linesStayWithinLimits();
+    void longLineReadWholeWrittenShort();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("_admin.bkm")); }
+    QString backup() const { return path() + QStringLiteral(".bak"); }
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -247,7 +256,8 @@ void TestBookmarkFile::encryptedRoundTrip()
 {
     BookmarkStore store;
     fillVaried(store);
-    QVERIFY(!recordLinesFit(store.items[store.minItemId]));
+    QVERIFY(recordLinesFit(store.items[store.minItemId], true));
+    QVERIFY(!recordTextFits(RecordText::Name, store.items[store.minItemId].name + QLatin1Char('n'), true));
     BookmarkFile file(store, path());
     file.passphraseDigest = md5Digest("P");
     file.passphraseKnown = true;
@@ -392,14 +402,16 @@ void TestBookmarkFile::failedSaveKeepsOldFile()
     QCOMPARE(result.status, BookmarkFile::SaveResult::Failed);
     QVERIFY(!result.errorString.isEmpty());
     QCOMPARE(readFile(path()), kExample);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("_admin.bkm")});
+    // No temporary file is left behind; the backup is the file as it was.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             QStringList({QStringLiteral("_admin.bkm"), QStringLiteral("_admin.bkm.bak")}));
+    QCOMPARE(readFile(path() + QStringLiteral(".bak")), kExample);
 }
 
 void TestBookmarkFile::unreadableFileIsNeverOverwritten_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("too large") << "large";
-    QTest::newRow("not a bookmark file") << "foreign";
     QTest::newRow("a folder") << "folder";
 }
 
@@ -410,8 +422,6 @@ void TestBookmarkFile::unreadableFileIsNeverOverwritten()
         QFile f(path());
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(f.resize(BookmarkFile::kMaxFileBytes + 1));
-    } else if (kind == QLatin1String("foreign")) {
-        writeFile(path(), "my notes\nnot bookmarks\n");
     } else {
         QVERIFY(QDir().mkpath(path()));
     }
@@ -477,6 +487,237 @@ void TestBookmarkFile::badInput()
     QBuffer out;
     QVERIFY(out.open(QIODevice::WriteOnly));
     QVERIFY(file.writeBookmarks(out, nullptr));
+}
+
+// A file without a header is one the user had: its records load, and the
+// next save writes them back with a header.
+void TestBookmarkFile::headerlessFileGetsHeader()
+{
+    const QByteArray headerless = kExample.mid(14);
+    writeFile(path(), headerless);
+    BookmarkStore store;
+    BookmarkFile file(store, path());
+    QCOMPARE(file.loadBookmarks({}), int(BookmarkFile::Loaded));
+    QCOMPARE(store.items.size() + store.folders.size(), 2);
+    QVERIFY(file.damageMessage().isEmpty());
+    QVERIFY(!file.isFileProtected());
+    const BookmarkFile::SaveResult result = file.saveBookmarks();
+    QCOMPARE(result.status, BookmarkFile::SaveResult::Written);
+    QCOMPARE(readFile(path()), kExample);
+    QCOMPARE(readFile(backup()), headerless);
+}
+
+void TestBookmarkFile::damagedFileIsKeptAndReported_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("recordsLeft");
+    QTest::newRow("encrypted line cut in two") << "cut" << 2;
+    QTest::newRow("encrypted line shortened") << "shortened" << 2;
+    QTest::newRow("unknown key in a plain file") << "key" << 2;
+    QTest::newRow("not a bookmark file") << "notes" << 0;
+}
+
+// One bad line in an encrypted file puts every later line out of step. The
+// load still returns what it could read, but the file is kept as it was and
+// the user hears where.
+void TestBookmarkFile::damagedFileIsKeptAndReported()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, recordsLeft);
+    QByteArray original;
+    if (damage == QLatin1String("key")) {
+        original = kExample + "colour:blue\r\n";
+    } else if (damage == QLatin1String("notes")) {
+        original = "my notes\nnot bookmarks\n";
+    } else {
+        BookmarkStore written;
+        fillVaried(written);
+        BookmarkFile writer(written, path());
+        writer.passphraseDigest = md5Digest("P");
+        writer.passphraseKnown = writer.bookmarksEncrypted = true;
+        QVERIFY(!writer.saveBookmarks().failed());
+        QList<QByteArray> lines = readFile(path()).split('\n');
+        // Line 10 (0-based 9) is bookmark -1's "host:" line: folder 11 and
+        // bookmark -1 start before it, the bookmarks after it are lost.
+        QByteArray &line = lines[9];
+        if (damage == QLatin1String("cut"))
+            line.insert(9, "\r\n");
+        else
+            line.remove(4, 4);
+        original = lines.join('\n');
+        QFile::remove(path());
+    }
+    writeFile(path(), original);
+
+    BookmarkStore store;
+    BookmarkFile file(store, path());
+    QCOMPARE(file.loadBookmarks(promptWith(file, "P")), int(BookmarkFile::Loaded));
+    QCOMPARE(int(store.items.size() + store.folders.size()), recordsLeft);
+    QVERIFY(file.unreadableLines() > 0);
+    QVERIFY2(file.damageMessage().contains(QStringLiteral("damaged")), qPrintable(file.damageMessage()));
+    QVERIFY2(file.damageMessage().contains(backup()), qPrintable(file.damageMessage()));
+    QCOMPARE(readFile(backup()), original);
+    struct stat st{};
+    QCOMPARE(::stat(QFile::encodeName(backup()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0600u);
+
+    // The save writes what was read; the backup keeps the rest.
+    QCOMPARE(file.saveBookmarks().status, BookmarkFile::SaveResult::Written);
+    QVERIFY(readFile(path()) != original);
+    QCOMPARE(readFile(backup()), original);
+}
+
+// The first save of a run keeps the file as it was, replacing an older
+// backup; later saves of the same run leave that backup alone.
+void TestBookmarkFile::backupOnFirstSaveOfARun()
+{
+    BookmarkStore fresh;
+    fillExample(fresh);
+    BookmarkFile first(fresh, path());
+    QVERIFY(!first.saveBookmarks().failed());
+    QVERIFY(!first.saveBookmarks().failed());
+    QVERIFY(!QFile::exists(backup()));   // there was nothing to keep
+
+    writeFile(backup(), "older backup");
+    QVERIFY(QFile::setPermissions(backup(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    BookmarkStore store;
+    BookmarkFile run(store, path());
+    QCOMPARE(run.loadBookmarks({}), int(BookmarkFile::Loaded));
+    store.order.append(store.createFolder(QStringLiteral("added"), nullptr, 0));
+    QVERIFY(!run.saveBookmarks().failed());
+    QCOMPARE(readFile(backup()), kExample);
+    struct stat st{};
+    QCOMPARE(::stat(QFile::encodeName(backup()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0600u);
+    const QByteArray afterFirstSave = readFile(path());
+    QVERIFY(afterFirstSave != kExample);
+
+    store.order.append(store.createFolder(QStringLiteral("again"), nullptr, 0));
+    QVERIFY(!run.saveBookmarks().failed());
+    QCOMPARE(readFile(backup()), kExample);
+
+    BookmarkStore nextStore;
+    BookmarkFile nextRun(nextStore, path());
+    const QByteArray atStart = readFile(path());
+    QCOMPARE(nextRun.loadBookmarks({}), int(BookmarkFile::Loaded));
+    QVERIFY(!nextRun.saveBookmarks().failed());
+    QCOMPARE(readFile(backup()), atStart);
+}
+
+// Without a backup the file is not replaced, and the user is told why.
+void TestBookmarkFile::backupThatCannotBeWritten()
+{
+    writeFile(path(), kExample);
+    QVERIFY(QDir().mkpath(backup()));
+    BookmarkStore store;
+    BookmarkFile file(store, path());
+    QCOMPARE(file.loadBookmarks({}), int(BookmarkFile::Loaded));
+    store.order.append(store.createFolder(QStringLiteral("added"), nullptr, 0));
+    const BookmarkFile::SaveResult result = file.saveBookmarks();
+    QCOMPARE(result.status, BookmarkFile::SaveResult::Failed);
+    QVERIFY2(result.errorString.contains(backup()), qPrintable(result.errorString));
+    QCOMPARE(readFile(path()), kExample);
+
+    // A damaged file that cannot be kept is left as it is altogether.
+    const QByteArray damaged = kExample + "colour:blue\r\n";
+    writeFile(path(), damaged);
+    BookmarkStore other;
+    BookmarkFile reader(other, path());
+    QCOMPARE(reader.loadBookmarks({}), int(BookmarkFile::Loaded));
+    QVERIFY2(reader.damageMessage().contains(QStringLiteral("left as it is")), qPrintable(reader.damageMessage()));
+    QVERIFY(reader.isFileProtected());
+    QCOMPARE(reader.saveBookmarks().status, BookmarkFile::SaveResult::Failed);
+    QCOMPARE(readFile(path()), damaged);
+}
+
+void TestBookmarkFile::linesStayWithinLimits_data()
+{
+    QTest::addColumn<bool>("encrypted");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    const QString a = QStringLiteral("a");
+    const QString e = QStringLiteral("\u00e9");   // two bytes in UTF-8
+    // A plain line holds 999 bytes: "name:" and 994 more.
+    QTest::newRow("plain name at the limit") << false << "name" << a.repeated(994) << a.repeated(994);
+    QTest::newRow("plain name one over") << false << "name" << a.repeated(995) << a.repeated(994);
+    QTest::newRow("plain name, cut before a letter") << false << "name" << a + e.repeated(497)
+                                                     << a + e.repeated(496);
+    // Half a surrogate pair would fit where the whole one does not.
+    QTest::newRow("plain name, cut before a pair") << false << "name" << a.repeated(991) + QStringLiteral("\U0001F600")
+                                                   << a.repeated(991);
+    QTest::newRow("plain user name") << false << "username" << a.repeated(991) << a.repeated(990);
+    QTest::newRow("plain host") << false << "host" << a.repeated(3000) << a.repeated(994);
+    // "password:1:" and 988 Base64 characters carry 741 bytes.
+    QTest::newRow("plain password at the limit") << false << "password" << a.repeated(741) << a.repeated(741);
+    QTest::newRow("plain password one over") << false << "password" << a.repeated(742) << a.repeated(741);
+    // An encrypted line's Base64 form holds 996 characters: 747 bytes.
+    QTest::newRow("encrypted name at the limit") << true << "name" << a.repeated(742) << a.repeated(742);
+    QTest::newRow("encrypted name one over") << true << "name" << a.repeated(743) << a.repeated(742);
+    QTest::newRow("encrypted host") << true << "host" << a.repeated(900) << a.repeated(742);
+    QTest::newRow("encrypted password") << true << "password" << a.repeated(553) << a.repeated(552);
+}
+
+// Every line the console writes fits the 1000-byte line buffer of any reader
+// of the format, and the record after a long one still reads right.
+void TestBookmarkFile::linesStayWithinLimits()
+{
+    QFETCH(bool, encrypted);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    BookmarkStore store;
+    fillExample(store);
+    BookmarkItem &item = store.items[-1];
+    item.savePassword = true;
+    QString &target = field == QLatin1String("name")       ? item.name
+                    : field == QLatin1String("username")   ? item.username
+                    : field == QLatin1String("host")       ? item.host
+                                                           : item.password;
+    target = text;
+    BookmarkItem after;
+    after.name = QStringLiteral("after");
+    after.host = QStringLiteral("after.example.org");
+    store.order.append(store.addItem(after));
+
+    BookmarkFile file(store, path());
+    file.passphraseDigest = md5Digest("P");
+    file.passphraseKnown = file.bookmarksEncrypted = encrypted;
+    QVERIFY(!file.saveBookmarks().failed());
+    const QList<QByteArray> lines = readFile(path()).split('\n');
+    for (QByteArray line : lines) {
+        line.chop(line.endsWith('\r') ? 1 : 0);
+        QVERIFY2(line.size() <= (encrypted ? 996 : 999), line.left(20).constData());
+    }
+
+    BookmarkStore loaded;
+    BookmarkFile reader(loaded, path());
+    QCOMPARE(reader.loadBookmarks(promptWith(reader, "P")), int(BookmarkFile::Loaded));
+    QCOMPARE(reader.unreadableLines(), 0);
+    const BookmarkItem &read = loaded.items[-1];
+    QCOMPARE(field == QLatin1String("name")       ? read.name
+             : field == QLatin1String("username") ? read.username
+             : field == QLatin1String("host")     ? read.host
+                                                  : read.password,
+             expected);
+    QVERIFY(loaded.items.value(-2).sameRecord(store.items[-2]));
+}
+
+// Lines longer than any buffer, from a file written elsewhere, are read
+// whole; the next save shortens them to fit.
+void TestBookmarkFile::longLineReadWholeWrittenShort()
+{
+    writeFile(path(), "decrypted:\r\n\r\nitem:1\r\nname:" + QByteArray(5000, 'n') + "\r\nhost:h\r\n");
+    BookmarkStore store;
+    BookmarkFile file(store, path());
+    QCOMPARE(file.loadBookmarks({}), int(BookmarkFile::Loaded));
+    QCOMPARE(store.items[-1].name.size(), 5000);
+    QCOMPARE(store.items[-1].host, QStringLiteral("h"));
+    QVERIFY(!file.saveBookmarks().failed());
+    QVERIFY(readFile(path()).contains("\r\nname:" + QByteArray(994, 'n') + "\r\nparent:0\r\n"));
 }
 
 TOVAN_TEST_MAIN(TestBookmarkFile)

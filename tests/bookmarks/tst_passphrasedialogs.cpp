@@ -4,6 +4,7 @@
 #include "encryptdlg.h"
 #include "enterpassword.h"
 
+#include "modalscript.h"
 #include "tovantest.h"
 
 #include <QFile>
@@ -22,43 +23,6 @@ QByteArray readFile(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// Answers the modal dialogs that come up, one step per dialog, in order. A
-// dialog nobody expected is rejected, so a test can fail but never hang.
-class ModalScript : public QObject
-{
-public:
-    using Step = std::function<void(QDialog *)>;
-
-    explicit ModalScript(QList<Step> steps) : m_steps(std::move(steps))
-    {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, &ModalScript::poll);
-        m_timer.start();
-    }
-    bool finished() const { return m_steps.isEmpty() && m_unexpected == 0; }
-    int unexpected() const { return m_unexpected; }
-
-private:
-    void poll()
-    {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || dialog == m_last)
-            return;
-        m_last = dialog;
-        if (m_steps.isEmpty()) {
-            ++m_unexpected;
-            dialog->reject();
-            return;
-        }
-        m_steps.takeFirst()(dialog);
-    }
-
-    QList<Step> m_steps;
-    QTimer m_timer;
-    QPointer<QDialog> m_last;
-    int m_unexpected = 0;
-};
 
 void type(QLineEdit *edit, const QString &text)
 {

@@ -1,0 +1,102 @@
+// Times opening the bookmark manager over 10,000 bookmarks: building the
+// dialog and filling its tree, then writing the order back as closing does.
+// Runs headless in a private HOME. Run: bench_bookmarkmanager [runs].
+#include "benchutil.h"
+#include "bookmarks.h"
+#include "tovan/kontcontainer.h"
+#include "tovan/plugininterface.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace Bench;
+
+QTemporaryDir &isolate()
+{
+    static QTemporaryDir home;
+    const QByteArray path = home.path().toLocal8Bit();
+    ::setenv("HOME", path.constData(), 1);
+    ::setenv("XDG_CONFIG_HOME", (path + "/.config").constData(), 1);
+    ::setenv("XDG_RUNTIME_DIR", path.constData(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    return home;
+}
+
+// Four plug-ins with icons, as a registered console has them.
+void addPlugins(KontContainer &container)
+{
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(QColor(0x30, 0x60, 0xa0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    icon.save(&buffer, "PNG");
+    for (int i = 0; i < 4; ++i) {
+        container.setRunInt(10000 + i, TovanKeys::Id, 1 + i);
+        container.setRunString(10000 + i, TovanKeys::Name, QStringLiteral("Server %1").arg(i + 1));
+        container.setData(10000 + i, TovanKeys::Icon16, png.constData(), int(png.size()));
+    }
+    container.setRunInt(0, TovanKeys::Modules, 10004);
+}
+
+// 500 folders of 20 bookmarks each, every tenth folder inside the one
+// before it, in pre-order.
+void fill(BookmarkStore &store)
+{
+    int parent = 0;
+    for (int f = 0; f < 500; ++f) {
+        const int folder = store.createFolder(QStringLiteral("Servers of site %1").arg(f), nullptr,
+                                              f % 10 == 0 ? 0 : parent);
+        store.order.append(folder);
+        parent = folder;
+        for (int i = 0; i < 20; ++i) {
+            BookmarkItem item;
+            item.name = QStringLiteral("Database %1.%2").arg(f).arg(i);
+            item.parent = folder;
+            item.application = 1 + i % 5;   // every fifth one unknown
+            item.host = QStringLiteral("db%1-%2.example.org").arg(f).arg(i);
+            item.username = QStringLiteral("admin%1").arg(i);
+            store.order.append(store.addItem(item));
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    isolate();
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+
+    KontContainer container;
+    addPlugins(container);
+    BookmarkStore store;
+    fill(store);
+    const QList<int> order = store.order;
+
+    std::printf("bookmark manager, %d bookmarks in 500 folders, %d runs\n", int(store.items.size()), runs);
+    print("open (build and fill the tree)", measure(runs, [&] {
+              Bookmarks manager(store, container);
+              return manager.m_lvTree->topLevelItemCount() == 2;
+          }));
+    Bookmarks manager(store, container);
+    print("write the order back", measure(runs, [&] {
+              manager.writeOrder();
+              return store.order == order;
+          }));
+    print("show the filled dialog", measure(runs, [&] {
+              Bookmarks shown(store, container);
+              shown.show();
+              QCoreApplication::processEvents();
+              return shown.isVisible();
+          }));
+    return 0;
+}

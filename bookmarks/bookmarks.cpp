@@ -1,0 +1,681 @@
+#include "bookmarks.h"
+
+#include "bookmarkfile.h"
+#include "editbookmark.h"
+#include "editdlg.h"
+#include "messagebox.h"
+#include "tovan/kontcontainer.h"
+#include "tovan/plugininterface.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kFirstPluginSection = 10000;
+
+enum Column { ColumnName = 0, ColumnApplication = 1, ColumnHost = 2, ColumnUsername = 3 };
+
+bool isFolderId(int id) { return id > 10; }
+bool isBookmarkId(int id) { return id < 0; }
+
+bool isInside(const QTreeWidgetItem *entry, const QTreeWidgetItem *ancestor)
+{
+    for (; entry; entry = entry->parent()) {
+        if (entry == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// The expanded entries of a subtree, so that a move can open them again: an
+// entry taken out of the tree forgets its state.
+void collectExpanded(QTreeWidgetItem *entry, QList<QTreeWidgetItem *> *expanded)
+{
+    QList<QTreeWidgetItem *> pending{entry};
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem *e = pending.takeLast();
+        if (e->isExpanded())
+            expanded->append(e);
+        for (int i = 0; i < e->childCount(); ++i)
+            pending.append(e->child(i));
+    }
+}
+
+} // namespace
+
+Bookmarks::Bookmarks(BookmarkStore &store, KontContainer &container, QWidget *parent, const QString &name,
+                     bool modal, Qt::WindowFlags flags)
+    : tbookmark(parent, name, modal, flags)
+    , m_store(store)
+    , m_container(container)
+{
+    m_bookmarkIcon = QPixmap(QStringLiteral(":/images/bookmark.png"));
+    m_folderClosedIcon = QPixmap(QStringLiteral(":/images/folder_closed.png"));
+    m_folderOpenIcon = QPixmap(QStringLiteral(":/images/folder_open.png"));
+
+    m_lvTree->setSortingEnabled(false);
+    m_lvTree->setRootIsDecorated(true);
+
+    m_toolbarRoot = new QTreeWidgetItem(m_lvTree);
+    m_toolbarRoot->setText(ColumnName, tr("Bookmarks toolbar"));
+    m_toolbarRoot->setIcon(ColumnName, m_folderClosedIcon);
+    m_itemIds.insert(m_toolbarRoot, BookmarkIds::ToolbarRoot);
+
+    m_menuRoot = new QTreeWidgetItem;
+    m_lvTree->insertTopLevelItem(0, m_menuRoot);
+    m_menuRoot->setText(ColumnName, tr("Bookmarks menu"));
+    m_menuRoot->setIcon(ColumnName, m_folderClosedIcon);
+    m_itemIds.insert(m_menuRoot, BookmarkIds::MenuRoot);
+
+    fillTree();
+    m_menuRoot->setExpanded(true);
+    m_toolbarRoot->setExpanded(true);
+
+    // The name takes what the dialog gains when it grows; the others keep
+    // their width and can be dragged.
+    QHeaderView *header = m_lvTree->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(ColumnName, QHeaderView::Stretch);
+    header->resizeSection(ColumnApplication, 120);
+    header->resizeSection(ColumnHost, 130);
+    header->resizeSection(ColumnUsername, 90);
+
+    buildPopup();
+}
+
+Bookmarks::~Bookmarks()
+{
+    // The entries die with the dialog; a link left pointing at one would
+    // dangle until the menus are rebuilt.
+    for (auto it = m_itemIds.cbegin(); it != m_itemIds.cend(); ++it) {
+        const void *entry = it.key();
+        if (isBookmarkId(it.value())) {
+            const auto record = m_store.items.find(it.value());
+            if (record != m_store.items.end() && record->link == entry)
+                record->link = nullptr;
+        } else if (isFolderId(it.value())) {
+            const auto record = m_store.folders.find(it.value());
+            if (record != m_store.folders.end() && record->link == entry)
+                record->link = nullptr;
+        }
+    }
+}
+
+void Bookmarks::setEncryptedQuery(std::function<bool()> isEncrypted)
+{
+    m_isEncrypted = std::move(isEncrypted);
+}
+
+bool Bookmarks::encryptedLimits() const
+{
+    return !m_isEncrypted || m_isEncrypted();
+}
+
+int Bookmarks::idOf(const QTreeWidgetItem *entry) const
+{
+    return m_itemIds.value(entry, BookmarkIds::MenuRoot);
+}
+
+QAction *Bookmarks::popupEntry(int entry) const
+{
+    const QList<QAction *> actions = m_popup->actions();
+    for (QAction *action : actions) {
+        if (!action->isSeparator() && action->data().toInt() == entry)
+            return action;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem *Bookmarks::selection() const
+{
+    const QList<QTreeWidgetItem *> selected = m_lvTree->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+// ---------------------------------------------------------------- plug-ins
+
+Bookmarks::Application Bookmarks::application(int section)
+{
+    const auto cached = m_applications.constFind(section);
+    if (cached != m_applications.cend())
+        return *cached;
+    Application app;
+    app.id = m_container.runInt(section, TovanKeys::Id);
+    app.name = m_container.runString(section, TovanKeys::Name);
+    int size = 0;
+    if (const char *png = m_container.getData(section, TovanKeys::Icon16, &size); png && size > 0)
+        app.icon.loadFromData(reinterpret_cast<const uchar *>(png), uint(size), "PNG");
+    m_applications.insert(section, app);
+    return app;
+}
+
+int Bookmarks::pluginLookup(int applicationId)
+{
+    const int end = m_container.runInt(0, TovanKeys::Modules);
+    int section = kFirstPluginSection;
+    for (; section < end; ++section) {
+        if (application(section).id == applicationId)
+            return section;
+    }
+    return section;
+}
+
+void Bookmarks::fillApplications(editbookmark &dialog, const int *currentId)
+{
+    const int end = m_container.runInt(0, TovanKeys::Modules);
+    for (int section = kFirstPluginSection; section < end; ++section) {
+        const Application app = application(section);
+        if (app.icon.isNull())
+            dialog.m_comboApp->addItem(app.name);
+        else
+            dialog.m_comboApp->addItem(QIcon(app.icon), app.name);
+        if (currentId && app.id == *currentId)
+            dialog.m_comboApp->setCurrentIndex(dialog.m_comboApp->count() - 1);
+    }
+}
+
+int Bookmarks::chosenSection(const editbookmark &dialog)
+{
+    // Found again by its name: of plug-ins that share one, the later wins.
+    const QString chosen = dialog.m_comboApp->currentText();
+    const int end = m_container.runInt(0, TovanKeys::Modules);
+    int found = 0;
+    if (dialog.m_comboApp->count() > 0) {
+        for (int section = kFirstPluginSection; section < end; ++section) {
+            if (application(section).name == chosen)
+                found = section;
+        }
+    }
+    return found;
+}
+
+// ---------------------------------------------------------------- tree
+
+QTreeWidgetItem *Bookmarks::newEntry(QTreeWidgetItem *parent, int id)
+{
+    auto *entry = new QTreeWidgetItem;
+    parent->addChild(entry);
+    m_itemIds.insert(entry, id);
+    return entry;
+}
+
+void Bookmarks::showBookmark(QTreeWidgetItem *entry, const BookmarkItem &item)
+{
+    const int section = pluginLookup(item.application);
+    const Application app = application(section);
+    // Past the last plug-in nothing matched.
+    const bool known = section < m_container.runInt(0, TovanKeys::Modules);
+    showBookmark(entry, item, known ? app.name : tr("Unknown application"), app.icon);
+}
+
+void Bookmarks::showBookmark(QTreeWidgetItem *entry, const BookmarkItem &item, const QString &applicationName,
+                             const QPixmap &icon)
+{
+    entry->setText(ColumnName, item.name);
+    entry->setText(ColumnApplication, applicationName);
+    entry->setText(ColumnHost, item.host);
+    entry->setText(ColumnUsername, item.username);
+    entry->setIcon(ColumnName, icon.isNull() ? m_bookmarkIcon : icon);
+}
+
+void Bookmarks::showFolder(QTreeWidgetItem *entry, const QString &name)
+{
+    entry->setText(ColumnName, name);
+    entry->setIcon(ColumnName, m_folderClosedIcon);
+    entry->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+}
+
+void Bookmarks::fillTree()
+{
+    // order is in pre-order, so appending each entry to its parent puts it
+    // right after its previous sibling, at any depth. A record whose parent
+    // is missing or has not been placed yet (only a damaged file gives one)
+    // goes to the top level of the menu root, and its parent is set to
+    // match, so that nothing the user had disappears.
+    QHash<int, QTreeWidgetItem *> placedFolders;
+    QSet<int> placed;
+    placed.reserve(m_store.order.size());
+    for (const int id : std::as_const(m_store.order)) {
+        if (placed.contains(id))
+            continue;   // listed twice: shown once, written once
+        if (isFolderId(id)) {
+            const auto record = m_store.folders.find(id);
+            if (record == m_store.folders.end())
+                continue;
+            QTreeWidgetItem *parent = placedFolders.value(record->parent);
+            if (!parent) {
+                parent = m_menuRoot;
+                record->parent = BookmarkIds::MenuRoot;
+            }
+            QTreeWidgetItem *entry = newEntry(parent, id);
+            showFolder(entry, record->name);
+            record->link = entry;
+            entry->setExpanded(true);
+            placedFolders.insert(id, entry);
+        } else if (isBookmarkId(id)) {
+            const auto record = m_store.items.find(id);
+            if (record == m_store.items.end())
+                continue;
+            QTreeWidgetItem *parent = record->parent == BookmarkIds::ToolbarRoot
+                ? m_toolbarRoot
+                : placedFolders.value(record->parent);
+            if (!parent) {
+                parent = m_menuRoot;
+                record->parent = BookmarkIds::MenuRoot;
+            }
+            QTreeWidgetItem *entry = newEntry(parent, id);
+            showBookmark(entry, *record);
+            record->link = entry;
+        } else {
+            continue;   // the roots and the unused ids 2 to 10
+        }
+        placed.insert(id);
+    }
+}
+
+void Bookmarks::buildPopup()
+{
+    m_popup = new QMenu(this);
+    const auto add = [this](const QString &text, const QString &icon, void (Bookmarks::*slot)(), int entry) {
+        QAction *action = m_popup->addAction(QIcon(icon), text);
+        action->setData(entry);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    add(tr("&Edit"), QStringLiteral(":/images/menu_edit.png"), &Bookmarks::slotEdit, EntryEdit);
+    add(tr("&Delete"), QStringLiteral(":/images/menu_delete.png"), &Bookmarks::slotDelete, EntryDelete);
+    m_popup->addSeparator();
+    add(tr("New &item"), QStringLiteral(":/images/bookmark.png"), &Bookmarks::slotNewBookmark, EntryNewItem);
+    add(tr("New &folder"), QStringLiteral(":/images/folder_closed.png"), &Bookmarks::slotNewFolder,
+        EntryNewFolder);
+    m_popup->addSeparator();
+    add(tr("&Up"), QStringLiteral(":/images/menu_up.png"), &Bookmarks::slotUp, EntryUp);
+    add(tr("D&own"), QStringLiteral(":/images/menu_down.png"), &Bookmarks::slotDown, EntryDown);
+    m_popup->addSeparator();
+    add(tr("Cu&t"), QStringLiteral(":/images/menu_cut.png"), &Bookmarks::slotItemMoved, EntryCut);
+    add(tr("&Copy"), QStringLiteral(":/images/menu_copy.png"), &Bookmarks::slotItemCopy, EntryCopy);
+    add(tr("&Paste"), QStringLiteral(":/images/menu_paste.png"), &Bookmarks::slotMoveToFolder, EntryPaste);
+    m_copyId = EntryCopy;
+    m_pasteId = EntryPaste;
+    popupEntry(m_copyId)->setEnabled(false);
+    popupEntry(m_pasteId)->setEnabled(false);
+    m_clipboard = nullptr;
+}
+
+void Bookmarks::clearMark()
+{
+    m_clipboard = nullptr;
+    popupEntry(m_pasteId)->setEnabled(false);
+}
+
+void Bookmarks::moveEntry(QTreeWidgetItem *entry, QTreeWidgetItem *newParent, QTreeWidgetItem *after)
+{
+    QList<QTreeWidgetItem *> expanded;
+    collectExpanded(entry, &expanded);
+    const bool wasSelected = entry->isSelected();
+    QTreeWidgetItem *oldParent = entry->parent();
+    oldParent->takeChild(oldParent->indexOfChild(entry));
+    newParent->insertChild(after ? newParent->indexOfChild(after) + 1 : 0, entry);
+    for (QTreeWidgetItem *e : std::as_const(expanded))
+        e->setExpanded(true);
+    if (wasSelected) {
+        m_lvTree->setCurrentItem(entry);
+        entry->setSelected(true);
+    }
+}
+
+void Bookmarks::writeOrder()
+{
+    m_store.order.clear();
+    for (QTreeWidgetItem *root : {m_menuRoot, m_toolbarRoot}) {
+        // Iterative pre-order: folders may nest deeper than a stack likes.
+        QList<QTreeWidgetItem *> pending;
+        for (int i = root->childCount() - 1; i >= 0; --i)
+            pending.append(root->child(i));
+        while (!pending.isEmpty()) {
+            QTreeWidgetItem *entry = pending.takeLast();
+            m_store.order.append(idOf(entry));
+            for (int i = entry->childCount() - 1; i >= 0; --i)
+                pending.append(entry->child(i));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- slots
+
+void Bookmarks::slotItemExpanded(QTreeWidgetItem *item)
+{
+    if (item)
+        item->setIcon(ColumnName, m_folderOpenIcon);
+}
+
+void Bookmarks::slotItemCollapsed(QTreeWidgetItem *item)
+{
+    if (item)
+        item->setIcon(ColumnName, m_folderClosedIcon);
+}
+
+void Bookmarks::slotItemDoubleClick(QTreeWidgetItem *item)
+{
+    if (isBookmarkId(idOf(item)))
+        slotEdit();
+}
+
+void Bookmarks::slotPopupMenu(QTreeWidgetItem *item, const QPoint &point, int)
+{
+    if (item) {
+        m_lvTree->setCurrentItem(item);
+        item->setSelected(true);
+    }
+    popupEntry(m_copyId)->setEnabled(isBookmarkId(idOf(item)));
+    m_popup->popup(point);
+}
+
+void Bookmarks::slotNewBookmark()
+{
+    QTreeWidgetItem *selected = selection();
+
+    editbookmark dialog(this, QStringLiteral("new_bookmark"), true);
+    dialog.m_radioLocal->setChecked(true);
+    dialog.m_editName->setText(tr("New connection"));
+    dialog.m_editUser->setText(QStringLiteral("Admin"));
+    fillApplications(dialog, nullptr);
+    dialog.limitTexts(encryptedLimits());
+    dialog.m_editName->selectAll();
+    dialog.m_editName->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    const bool local = dialog.m_radioLocal->isChecked();
+    if (local)
+        dialog.m_editHost->setText(QStringLiteral("localhost"));
+    const int section = chosenSection(dialog);
+    const Application app = application(section);
+
+    QTreeWidgetItem *target = selected ? selected : m_menuRoot;
+    if (isBookmarkId(idOf(target)))
+        target = target->parent();
+
+    BookmarkItem item;
+    item.application = app.id;
+    item.name = dialog.m_editName->text();
+    item.host = dialog.m_editHost->text();
+    item.parent = idOf(target);
+    item.username = dialog.m_editUser->text();
+    item.password = dialog.m_editPass->text();
+    item.local = local;
+    item.savePassword = dialog.m_chbPasswd->isChecked();
+    if (!item.savePassword)
+        item.password.clear();
+
+    QTreeWidgetItem *entry = new QTreeWidgetItem;
+    target->insertChild(0, entry);
+    showBookmark(entry, item, app.name, app.icon);
+    target->setExpanded(true);
+    m_lvTree->setCurrentItem(entry);
+    entry->setSelected(true);
+    item.link = entry;
+    const int id = m_store.addItem(item);
+    m_itemIds.insert(entry, id);
+}
+
+void Bookmarks::slotNewFolder()
+{
+    QTreeWidgetItem *selected = selection();
+    if (selected == m_toolbarRoot)
+        return;
+    QTreeWidgetItem *target = m_menuRoot;
+    const int selectedId = idOf(selected);
+    if (selected && isBookmarkId(selectedId)) {
+        target = selected->parent();
+        if (target == m_toolbarRoot)
+            return;   // folders never lie under the toolbar root
+    } else if (selectedId > 0) {
+        target = selected;
+    }
+
+    editdlg dialog(this, QStringLiteral("new_folder"), true);
+    dialog.m_editName->setText(tr("New folder"));
+    dialog.limitTexts(encryptedLimits());
+    dialog.m_editName->selectAll();
+    dialog.m_editName->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    const QString name = dialog.m_editName->text();
+    target->setExpanded(true);
+    QTreeWidgetItem *entry = new QTreeWidgetItem;
+    target->insertChild(0, entry);
+    showFolder(entry, name);
+    m_lvTree->setCurrentItem(entry);
+    entry->setSelected(true);
+    const int id = m_store.createFolder(name, entry, idOf(target));
+    m_itemIds.insert(entry, id);
+}
+
+void Bookmarks::slotEdit()
+{
+    QTreeWidgetItem *entry = selection();
+    const int id = idOf(entry);
+    if (isFolderId(id)) {
+        const auto record = m_store.folders.find(id);
+        if (record != m_store.folders.end())
+            editFolder(entry, *record);
+    } else if (isBookmarkId(id)) {
+        const auto record = m_store.items.find(id);
+        if (record != m_store.items.end())
+            editBookmark(entry, *record);
+    }
+}
+
+void Bookmarks::editFolder(QTreeWidgetItem *entry, BookmarkFolder &folder)
+{
+    editdlg dialog(this, QStringLiteral("edit_folder"), true);
+    dialog.m_editName->setText(folder.name);
+    dialog.limitTexts(encryptedLimits());
+    dialog.m_editName->selectAll();
+    dialog.m_editName->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    folder.name = dialog.m_editName->text();
+    entry->setText(ColumnName, folder.name);
+}
+
+void Bookmarks::editBookmark(QTreeWidgetItem *entry, BookmarkItem &item)
+{
+    editbookmark dialog(this, QStringLiteral("edit_bookmark"), true);
+    dialog.m_editName->setText(item.name);
+    dialog.m_editHost->setText(item.host);
+    dialog.m_editPass->setText(kPasswordPlaceholder);
+    dialog.m_editUser->setText(item.username);
+    dialog.m_radioLocal->setChecked(item.local);
+    dialog.m_radioRemote->setChecked(!item.local);
+    dialog.m_chbPasswd->setChecked(item.savePassword);
+    fillApplications(dialog, &item.application);
+    dialog.limitTexts(encryptedLimits());
+    dialog.m_editName->selectAll();
+    dialog.m_editName->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    if (dialog.m_radioLocal->isChecked())
+        dialog.m_editHost->setText(QStringLiteral("localhost"));
+    if (!dialog.m_chbPasswd->isChecked())
+        dialog.m_editPass->clear();
+    const int section = chosenSection(dialog);
+    const Application app = application(section);
+
+    item.name = dialog.m_editName->text();
+    item.application = app.id;
+    item.host = dialog.m_editHost->text();
+    if (dialog.m_editPass->text() != kPasswordPlaceholder)
+        item.password = dialog.m_editPass->text();
+    item.username = dialog.m_editUser->text();
+    item.local = dialog.m_radioLocal->isChecked();
+    item.savePassword = dialog.m_chbPasswd->isChecked();
+    showBookmark(entry, item, app.name, app.icon);
+}
+
+void Bookmarks::slotDelete()
+{
+    QTreeWidgetItem *entry = selection();
+    if (!entry || !entry->parent())
+        return;   // nothing selected, or a root
+    const int id = idOf(entry);
+    if (isBookmarkId(id)) {
+        m_store.items.remove(id);
+    } else if (isFolderId(id)) {
+        if (entry->childCount() > 0) {
+            ConsoleMessage::warning(this, tr("The folder is not empty"));
+            return;
+        }
+        m_store.folders.remove(id);
+    } else {
+        return;
+    }
+    m_itemIds.remove(entry);
+    if (entry == m_clipboard)
+        clearMark();
+    delete entry;
+}
+
+void Bookmarks::slotUp()
+{
+    QTreeWidgetItem *entry = selection();
+    if (!entry || !entry->parent())
+        return;
+    QTreeWidgetItem *parent = entry->parent();
+    const int index = parent->indexOfChild(entry);
+    if (index == 0)
+        return;
+    // The sibling moves below, so the selection itself stays put.
+    moveEntry(parent->child(index - 1), parent, entry);
+}
+
+void Bookmarks::slotDown()
+{
+    QTreeWidgetItem *entry = selection();
+    if (!entry || !entry->parent())
+        return;
+    QTreeWidgetItem *parent = entry->parent();
+    const int index = parent->indexOfChild(entry);
+    if (index + 1 >= parent->childCount())
+        return;
+    moveEntry(parent->child(index + 1), parent, index > 0 ? parent->child(index - 1) : nullptr);
+}
+
+void Bookmarks::slotItemMoved()
+{
+    m_clipboard = selection();
+    m_copyMode = false;
+    popupEntry(m_pasteId)->setEnabled(true);
+}
+
+void Bookmarks::slotItemCopy()
+{
+    m_clipboard = selection();
+    m_copyMode = true;
+    popupEntry(m_pasteId)->setEnabled(true);
+}
+
+void Bookmarks::slotMoveToFolder()
+{
+    QTreeWidgetItem *target = selection();
+    if (!target)
+        target = m_menuRoot;
+    const bool targetIsBookmark = isBookmarkId(idOf(target));
+    QTreeWidgetItem *newParent = targetIsBookmark ? target->parent() : target;
+    const int markedId = idOf(m_clipboard);
+
+    if (m_copyMode) {
+        const auto source = m_store.items.constFind(markedId);
+        if (!m_clipboard || !isBookmarkId(markedId) || source == m_store.items.cend()) {
+            clearMark();
+            return;
+        }
+        BookmarkItem copy;
+        copy.application = source->application;
+        copy.name = source->name;
+        copy.host = source->host;
+        copy.local = source->local;
+        copy.password = source->password;
+        copy.savePassword = source->savePassword;
+        copy.username = source->username;
+        copy.parent = idOf(newParent);
+
+        auto *entry = new QTreeWidgetItem;
+        newParent->insertChild(targetIsBookmark ? newParent->indexOfChild(target) + 1 : 0, entry);
+        showBookmark(entry, copy);
+        copy.link = entry;
+        m_itemIds.insert(entry, m_store.addItem(copy));
+        clearMark();
+        return;
+    }
+
+    if (!m_clipboard || !m_clipboard->parent()) {
+        clearMark();   // no mark, or a root: nothing can move
+        return;
+    }
+    if (target == m_clipboard)
+        return;
+    if (!isBookmarkId(markedId)) {
+        // A folder never goes under the toolbar root, nor into itself.
+        if (target == m_toolbarRoot || target->parent() == m_toolbarRoot)
+            return;
+        if (isInside(newParent, m_clipboard))
+            return;
+    }
+
+    moveEntry(m_clipboard, newParent, targetIsBookmark ? target : nullptr);
+    const int parentId = idOf(newParent);
+    if (isBookmarkId(markedId)) {
+        const auto record = m_store.items.find(markedId);
+        if (record != m_store.items.end())
+            record->parent = parentId;
+    } else {
+        const auto record = m_store.folders.find(markedId);
+        if (record != m_store.folders.end())
+            record->parent = parentId;
+    }
+    clearMark();
+}
+
+void Bookmarks::done(int result)
+{
+    writeOrder();
+    clearMark();
+    tbookmark::done(result);
+}
+
+// ---------------------------------------------------------------- entry point
+
+bool runBookmarkManager(QWidget *mainWindow, BookmarkFile &file, KontContainer &container,
+                        const std::function<void()> &encrypt)
+{
+    BookmarkStore &store = file.store();
+    BookmarkStore before;
+    before.items = store.items;
+    before.folders = store.folders;
+    before.order = store.order;
+
+    Bookmarks manager(store, container, mainWindow, QStringLiteral("bookm"), true);
+    manager.setEncryptedQuery([&file] { return file.bookmarksEncrypted; });
+    QObject::connect(manager.m_btnPassword, &QPushButton::clicked, &manager, [&manager, &encrypt] {
+        // A passphrase change saves at once: with the tree's order, not the
+        // one from before the manager opened.
+        manager.writeOrder();
+        if (encrypt)
+            encrypt();
+    });
+    manager.exec();
+    return !store.sameContent(before);
+}
