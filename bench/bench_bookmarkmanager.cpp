@@ -18,17 +18,6 @@ namespace {
 
 using namespace Bench;
 
-QTemporaryDir &isolate()
-{
-    static QTemporaryDir home;
-    const QByteArray path = home.path().toLocal8Bit();
-    ::setenv("HOME", path.constData(), 1);
-    ::setenv("XDG_CONFIG_HOME", (path + "/.config").constData(), 1);
-    ::setenv("XDG_RUNTIME_DIR", path.constData(), 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return home;
-}
-
 // Four plug-ins with icons, as a registered console has them.
 void addPlugins(KontContainer &container)
 {

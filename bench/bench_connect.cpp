@@ -32,18 +32,6 @@ namespace {
 
 using namespace Bench;
 
-// A private HOME and settings folder, made before the application object.
-QTemporaryDir &isolate()
-{
-    static QTemporaryDir home;
-    const QByteArray path = home.path().toLocal8Bit();
-    ::setenv("HOME", path.constData(), 1);
-    ::setenv("XDG_CONFIG_HOME", (path + "/.config").constData(), 1);
-    ::setenv("XDG_RUNTIME_DIR", path.constData(), 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return home;
-}
-
 } // namespace
 
 int main(int argc, char **argv)

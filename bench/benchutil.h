@@ -1,6 +1,7 @@
-// Timing helpers shared by the connect benchmarks.
+// Timing and set-up helpers shared by the benchmarks.
 #pragma once
 
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <arpa/inet.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -17,6 +19,19 @@
 namespace Bench {
 
 using Clock = std::chrono::steady_clock;
+
+// A private HOME and settings folder, made before the application object,
+// so a benchmark never touches the user's files.
+inline QTemporaryDir &isolate()
+{
+    static QTemporaryDir home;
+    const QByteArray path = home.path().toLocal8Bit();
+    ::setenv("HOME", path.constData(), 1);
+    ::setenv("XDG_CONFIG_HOME", (path + "/.config").constData(), 1);
+    ::setenv("XDG_RUNTIME_DIR", path.constData(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    return home;
+}
 
 struct Figures
 {

@@ -7,12 +7,7 @@
 
 #include <QSettings>
 
-namespace {
-QSettings store()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovan"));
-}
-} // namespace
+using TovanTest::store;
 
 // The start-up decisions, through the functions main() calls.
 class TestStartup : public QObject

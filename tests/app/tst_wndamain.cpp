@@ -20,10 +20,7 @@
 #include <memory>
 
 namespace {
-QSettings store()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovan"));
-}
+using TovanTest::store;
 
 const QStringList toolbarKeys = {
     QStringLiteral("Admin/ToolBars/connect/dock"), QStringLiteral("Admin/ToolBars/connect/index"),

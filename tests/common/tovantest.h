@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +35,12 @@ inline void isolate()
     // per test process, so parallel tests never meet.
     ::setenv("XDG_RUNTIME_DIR", home.constData(), 1);
     QStandardPaths::setTestModeEnabled(true);
+}
+
+// The console's settings store, as the private HOME of the test has it.
+inline QSettings store()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovan"));
 }
 
 // Folder that holds the console, the SDK library and the real plug-ins.

@@ -19,10 +19,7 @@
 namespace ConnectTest {
 
 
-inline QSettings store()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovan"));
-}
+using TovanTest::store;
 
 // The greeting good.dll (and twin.dll) answers to, followed by the byte the
 // plug-in reads from the socket it is handed.

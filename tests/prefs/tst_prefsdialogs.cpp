@@ -29,10 +29,7 @@ using namespace TovanKeys;
 
 namespace {
 
-QSettings store()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovan"));
-}
+using TovanTest::store;
 
 // Runs open(), which is expected to show a modal dialog of type Dialog, and
 // hands the dialog to answer() once it shows. A dialog that answer() leaves
