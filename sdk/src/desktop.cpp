@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 // A workspace frame that keeps its size when the windows are cascaded:
 // cascading gives every frame its size hint, and a frame's own hint would
@@ -189,8 +191,11 @@ void Desktop::slotCloseWindow()
 
 void Desktop::closePending()
 {
-    while (!m_pendingClose.isEmpty()) {
-        QPointer<QWidget> window = m_pendingClose.takeFirst();
+    // Only the windows queued so far: one that asks for its own closing
+    // while it is being closed (a dialog's reject() from its closeEvent())
+    // waits for its own timer instead of being closed again at once.
+    const QList<QPointer<QWidget>> pending = std::exchange(m_pendingClose, {});
+    for (const QPointer<QWidget> &window : pending) {
         if (window)
             closeWithDeletion(window);
     }

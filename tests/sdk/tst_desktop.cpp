@@ -161,6 +161,47 @@ private Q_SLOTS:
         QCOMPARE(w->size(), wanted);
     }
 
+    // A window that asks for its own closing again while it is being closed
+    // (as a dialog's reject() does from its closeEvent()) is asked again on
+    // the next pass, not in a loop that never gives the event loop back.
+    void windowRequeuesItself()
+    {
+        KontContainer c;
+        Desktop desktop(nullptr, nullptr, &c);
+        class Requeuing : public StandInWindow
+        {
+        public:
+            explicit Requeuing(Desktop *d) : StandInWindow(QStringLiteral("Dialog")), m_desktop(d) {}
+            int *asked = nullptr;
+            bool willClose = false;
+
+        protected:
+            void closeEvent(QCloseEvent *event) override
+            {
+                // Bounded, so a console that loops still gets out in the end.
+                if (++*asked < 1000 && !willClose) {
+                    m_desktop->slotCloseWindow(this);
+                    event->ignore();
+                } else {
+                    event->accept();
+                }
+            }
+
+        private:
+            Desktop *m_desktop;
+        };
+        int asked = 0;
+        QPointer<Requeuing> w = new Requeuing(&desktop);
+        w->asked = &asked;
+        desktop.addWindow(w);
+        desktop.slotCloseWindow(w);
+        QTRY_VERIFY(asked >= 1);
+        QVERIFY2(asked < 10, qPrintable(QString::number(asked)));
+        QVERIFY(w);
+        w->willClose = true;
+        QTRY_VERIFY(!w);
+    }
+
     void closeAndReconnect()
     {
         KontContainer c;
