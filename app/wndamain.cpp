@@ -338,9 +338,3 @@ void WndAMain::slotAdminMenu(int id)
 {
     Q_EMIT signalAdminMenu(id);
 }
-
-// ---- other menus ---------------------------------------------------------------
-
-void WndAMain::slotMenuBookmarks() {}
-void WndAMain::slotPopupBookmarks(int) {}
-void WndAMain::slotToolbarBookmarks(int) {}

@@ -44,6 +44,7 @@ public:
     QMenu *windowMenu() const { return m_windowMenu; }
     QMenu *helpMenu() const { return m_helpMenu; }
     QMenu *actionMenu() const { return m_actionMenu; }
+    BookmarkFile &bookmarkFile() { return m_bm.m_bookmarkFile; }
 
     // Pending direct connection, filled by start-up from the command line.
     void setDirectConnection(int id, const QString &host, const QString &port,
@@ -53,6 +54,12 @@ public:
     // test points it elsewhere before the window is built.
     static void setPluginDirectory(const QString &dir);
     static QString pluginDirectory();
+
+    // Reads the keyboard modifiers held at this moment (Shift asks a bookmark
+    // for a connection with logging); tests hold Shift through a stand-in.
+    // Null restores the system's.
+    using ModifierQuery = Qt::KeyboardModifiers (*)();
+    static void setModifierQuery(ModifierQuery query);
 
 public Q_SLOTS:
     void slotLoadBookmarks();

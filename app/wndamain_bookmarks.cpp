@@ -21,7 +21,11 @@ void WndAMain::slotLoadBookmarks()
 
 void WndAMain::slotPassword()
 {
-    const PassphraseChange change = changeBookmarkPassphrase(this, m_bm.m_bookmarkFile);
-    if (change.storeReloaded)
+    BookmarkFile &file = m_bm.m_bookmarkFile;
+    const PassphraseChange change = changeBookmarkPassphrase(this, file);
+    if (change.storeReloaded) {
         slotMenuBookmarks();
+        if (!file.damageMessage().isEmpty())
+            ConsoleMessage::warning(this, file.damageMessage());
+    }
 }

@@ -1,0 +1,288 @@
+// The Bookmarks menu and the Bookmarks toolbar: built from the bookmark
+// store, and what their entries do (run the bookmark manager, or connect to
+// a bookmark's server directly or through the connect dialog).
+#include "wndamain.h"
+
+#include "bookmarkbutton.h"
+#include "bookmarks.h"
+#include "connectdialog.h"
+#include "enterpassword.h"
+#include "messagebox.h"
+#include "tovan/plugininterface.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHash>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QSet>
+#include <QTimer>
+#include <QToolBar>
+
+#include <limits>
+
+namespace {
+
+// Entry numbers: "Manage bookmarks..." is 1, a folder's submenu its id + 100,
+// a bookmark 1000 - its id. Only numbers above 1000 connect.
+constexpr int ManageEntry = 1;
+constexpr int FolderEntryOffset = 100;
+constexpr int BookmarkEntryBase = 1000;
+constexpr int FirstPluginSection = 10000;
+// The rebuild waits until the manager dialog is gone.
+constexpr int RebuildDelayMs = 5;
+
+// Made on the first build and kept for the run.
+const QPixmap &folderPixmap()
+{
+    static const QPixmap pixmap(QStringLiteral(":/images/folder_closed.png"));
+    return pixmap;
+}
+
+const QPixmap &defaultBookmarkPixmap()
+{
+    static const QPixmap pixmap(QStringLiteral(":/images/bookmark.png"));
+    return pixmap;
+}
+
+// Menus take "&" as the mark of a shortcut key; a name is plain text.
+QString menuText(const QString &name)
+{
+    QString text = name;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// The entry number of a record, when it has one. Ids near the ends of the
+// int range (only a crafted file holds them) have none.
+bool entryNumber(int recordId, int *number)
+{
+    const qint64 value = recordId <= 0 ? qint64(BookmarkEntryBase) - recordId : qint64(recordId) + FolderEntryOffset;
+    if (value > std::numeric_limits<int>::max())
+        return false;
+    *number = int(value);
+    return true;
+}
+
+// Takes every entry out of a menu or toolbar. What it owns (entries, the
+// buttons' actions with their buttons, submenus) is deleted once the current
+// event is over: the entry or button whose click started this rebuild may
+// still be delivering that click.
+void discardEntries(QWidget *holder)
+{
+    const QList<QAction *> actions = holder->actions();
+    for (QAction *action : actions) {
+        holder->removeAction(action);
+        if (action->parent() == holder)
+            action->deleteLater();
+    }
+    const QList<QMenu *> submenus = holder->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QMenu *submenu : submenus)
+        submenu->deleteLater();
+}
+
+Qt::KeyboardModifiers systemModifiers()
+{
+    return QGuiApplication::queryKeyboardModifiers();
+}
+
+WndAMain::ModifierQuery &modifierQuery()
+{
+    static WndAMain::ModifierQuery query = &systemModifiers;
+    return query;
+}
+
+// The plug-in that administers a bookmark's application, looked up once per
+// application in one build.
+class PluginLookup
+{
+public:
+    struct Plugin
+    {
+        int section = -1;   // -1: none registered
+        QPixmap pixmap;     // null when the plug-in has no icon
+        QIcon icon;
+    };
+
+    explicit PluginLookup(KontContainer &container) : m_container(container) {}
+
+    const Plugin &of(int application)
+    {
+        const auto known = m_plugins.constFind(application);
+        if (known != m_plugins.cend())
+            return *known;
+        Plugin plugin;
+        plugin.section = sectionOf(m_container, application);
+        int size = 0;
+        if (plugin.section >= 0) {
+            const char *png = m_container.getData(plugin.section, TovanKeys::Icon16, &size);
+            if (png && size > 0 && plugin.pixmap.loadFromData(reinterpret_cast<const uchar *>(png), uint(size), "PNG"))
+                plugin.icon = QIcon(plugin.pixmap);
+        }
+        return *m_plugins.insert(application, plugin);
+    }
+
+    // The first plug-in section whose "id" is application, or -1.
+    static int sectionOf(KontContainer &container, int application)
+    {
+        const int modules = container.runInt(0, TovanKeys::Modules);
+        for (int section = FirstPluginSection; section < modules; ++section)
+            if (container.runInt(section, TovanKeys::Id) == application)
+                return section;
+        return -1;
+    }
+
+private:
+    KontContainer &m_container;
+    QHash<int, Plugin> m_plugins;
+};
+
+} // namespace
+
+void WndAMain::setModifierQuery(ModifierQuery query)
+{
+    modifierQuery() = query ? query : &systemModifiers;
+}
+
+void WndAMain::slotMenuBookmarks()
+{
+    const QPixmap &folderIcon = folderPixmap();
+    const QIcon bookmarkIcon(defaultBookmarkPixmap());
+
+    discardEntries(m_bookmarksToolbar);
+    discardEntries(m_bookmarksMenu);
+
+    m_bookmarksMenu->addAction(tr("&Manage bookmarks..."))->setData(ManageEntry);
+    BookmarkStore &store = m_bm.m_bookmarkStore;
+    if (!store.order.isEmpty())
+        m_bookmarksMenu->addSeparator();
+
+    // Entries of a submenu reach slotPopupBookmarks() through the Bookmarks
+    // menu: a menu reports the choices made in the submenus below it, so the
+    // submenus are not connected themselves, which would run each choice twice.
+    // A folder's submenu is known once the folder is placed; a record whose
+    // folder is missing or not placed yet goes to the top of the menu.
+    QHash<int, QMenu *> submenus;
+    const auto menuFor = [this, &submenus](int parent) { return submenus.value(parent, m_bookmarksMenu); };
+    QSet<int> placed;
+    PluginLookup plugins(m_container);
+
+    for (const int id : std::as_const(store.order)) {
+        int number = 0;
+        if (!entryNumber(id, &number) || placed.contains(id))
+            continue;
+        if (id <= 0) {
+            const auto record = store.items.constFind(id);
+            if (record == store.items.cend())
+                continue;
+            placed.insert(id);
+            const BookmarkItem &item = *record;
+            const PluginLookup::Plugin &plugin = plugins.of(item.application);
+            const bool installed = plugin.section >= 0;
+            if (item.parent == BookmarkIds::ToolbarRoot) {
+                auto *button = new BookmarkButton(installed ? plugin.pixmap : defaultBookmarkPixmap(), item.name,
+                                                  m_bookmarksToolbar, number);
+                button->setIconSize(m_bookmarksToolbar->iconSize());
+                button->setEnabled(installed);
+                connect(button, &BookmarkButton::signalClicked, this, &WndAMain::slotToolbarBookmarks);
+                m_bookmarksToolbar->addWidget(button);
+            } else {
+                QAction *entry = menuFor(item.parent)->addAction(installed ? plugin.icon : bookmarkIcon,
+                                                                 menuText(item.name));
+                entry->setData(number);
+                entry->setEnabled(installed);
+            }
+        } else if (id >= 10) {
+            const auto record = store.folders.find(id);
+            if (record == store.folders.end())
+                continue;
+            placed.insert(id);
+            QMenu *parentMenu = menuFor(record->parent);
+            auto *submenu = new QMenu(menuText(record->name), parentMenu);
+            submenu->setIcon(QIcon(folderIcon));
+            submenu->menuAction()->setData(number);
+            parentMenu->addMenu(submenu);
+            record->link = submenu;
+            submenus.insert(id, submenu);
+        }
+    }
+}
+
+void WndAMain::slotToolbarBookmarks(int id)
+{
+    slotPopupBookmarks(id);
+}
+
+void WndAMain::slotPopupBookmarks(int id)
+{
+    // Shift held at the moment of the choice asks for a connection with
+    // logging.
+    const bool log = modifierQuery()().testFlag(Qt::ShiftModifier);
+    BookmarkFile &file = m_bm.m_bookmarkFile;
+    BookmarkStore &store = m_bm.m_bookmarkStore;
+
+    if (id == ManageEntry) {
+        if (file.bookmarksEncrypted && !file.passphraseKnown) {
+            // Locked: the store is empty because the file was never read.
+            if (!askBookmarkPassphrase(this, file))
+                return;
+            file.setCipherKey(file.passphraseDigest);
+            store.clear();
+            file.loadBookmarks(BookmarkFile::PassphrasePrompt());
+            if (!file.damageMessage().isEmpty())
+                ConsoleMessage::warning(this, file.damageMessage());
+        }
+        runBookmarkManager(this, file, m_container, [this] { slotPassword(); });
+        // Saved whatever closed the manager: a passphrase switched off only
+        // reaches the file this way.
+        if (file.passphraseKnown)
+            file.setCipherKey(file.passphraseDigest);
+        reportBookmarkSaveFailure(this, file.saveBookmarks());
+        m_bookmarkTimer->start(RebuildDelayMs);
+        return;
+    }
+
+    if (m_container.runInt(0, TovanKeys::Modules) <= FirstPluginSection) {
+        ConsoleMessage::warning(this, tr("No administration plugin module loaded!"));
+        return;
+    }
+    if (id <= BookmarkEntryBase)
+        return; // a folder
+    // A button or entry of an earlier build may name a bookmark that is gone.
+    const auto record = store.items.constFind(BookmarkEntryBase - id);
+    if (record == store.items.cend())
+        return;
+    // A copy: connecting runs the event loop, and the store may change meanwhile.
+    const BookmarkItem item = *record;
+
+    if (item.savePassword) {
+        const int section = PluginLookup::sectionOf(m_container, item.application);
+        if (section < 0) {
+            ConsoleMessage::warning(this, tr("Unknown application"));
+            return;
+        }
+        QString host = item.host;
+        QString user = item.username;
+        QString passwd = item.password;
+        actionConnect(section, host, user, passwd, log);
+        return;
+    }
+
+    ConnectDialog dialog(this, &m_container);
+    dialog.listApplications(item.application);
+    dialog.setConnection(item.local, item.host, item.username, QString());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.m_comboApp->currentIndex() < 0) {
+        // No plug-in is offered for connecting: there is nothing to hand the
+        // connection to.
+        ConsoleMessage::warning(this, tr("Unknown application"));
+        return;
+    }
+    QString host = dialog.host();
+    QString user = dialog.m_editUser->text();
+    QString passwd = dialog.m_editPass->text();
+    actionConnect(dialog.selectedSection(), host, user, passwd, dialog.m_log);
+}
