@@ -150,11 +150,6 @@ bool readBounded(QIODevice &device, QByteArray *data)
     }
 }
 
-QString translated(const char *context, const char *text, int n = -1)
-{
-    return QCoreApplication::translate(context, text, nullptr, n);
-}
-
 // Short writes are retried so that a failure surfaces as an error: a write
 // that stops half-way through (a full disk, a size limit) can otherwise
 // report success for the part it wrote.
@@ -167,7 +162,7 @@ bool writeAll(QIODevice &device, const QByteArray &data, QString *errorString)
             if (errorString) {
                 *errorString = device.errorString();
                 if (errorString->isEmpty())
-                    *errorString = translated("BookmarkFile", "Writing the bookmark file failed.");
+                    *errorString = QCoreApplication::translate("BookmarkFile", "Writing the bookmark file failed.");
             }
             return false;
         }
@@ -239,21 +234,21 @@ int BookmarkFile::loadBookmarks(const PassphrasePrompt &askPassphrase)
 
     // The records behind the unreadable lines are lost to this run, and the
     // next save would drop them from the file: keep the file as it is now.
-    const QString damaged = translated("BookmarkFile",
-                                       "The bookmark file %1 is damaged: %n line(s) could not be "
-                                       "read, so some bookmarks may be missing.",
-                                       m_unreadableLines)
+    const QString damaged = QCoreApplication::translate("BookmarkFile",
+                                                        "The bookmark file %1 is damaged: %n line(s) could "
+                                                        "not be read, so some bookmarks may be missing.",
+                                                        nullptr, m_unreadableLines)
                                 .arg(QDir::toNativeSeparators(m_path));
     QString error;
     if (keepBackup(&error)) {
         m_damageMessage = damaged + QStringLiteral("\n\n")
-            + translated("BookmarkFile", "The file as it was has been kept as %1.")
+            + QCoreApplication::translate("BookmarkFile", "The file as it was has been kept as %1.")
                   .arg(QDir::toNativeSeparators(backupPath()));
     } else {
         m_protectFile = true;
         m_damageMessage = damaged + QStringLiteral("\n\n")
-            + translated("BookmarkFile", "A copy of it could not be kept as %1 (%2), so the "
-                                         "file will be left as it is.")
+            + QCoreApplication::translate("BookmarkFile", "A copy of it could not be kept as %1 (%2), "
+                                                          "so the file will be left as it is.")
                   .arg(QDir::toNativeSeparators(backupPath()), error);
     }
     return result;
@@ -268,8 +263,8 @@ int BookmarkFile::loadBookmarks(QIODevice &device, const PassphrasePrompt &askPa
         return CannotRead;
     }
 
-    m_noName = translated("WndAMain", "no name");
-    m_failed = translated("WndAMain", "failed");
+    m_noName = QCoreApplication::translate("WndAMain", "no name");
+    m_failed = QCoreApplication::translate("WndAMain", "failed");
     m_currentId = 0;
     m_currentIsFolder = false;
 
@@ -458,9 +453,9 @@ BookmarkFile::SaveResult BookmarkFile::saveBookmarks()
     }
     result.status = SaveResult::Failed;
     if (m_protectFile) {
-        result.errorString = translated("BookmarkFile",
-                                        "The bookmark file %1 could not be read when the console "
-                                        "started, so it was left as it is.")
+        result.errorString = QCoreApplication::translate("BookmarkFile",
+                                                         "The bookmark file %1 could not be read when the "
+                                                         "console started, so it was left as it is.")
                                  .arg(QDir::toNativeSeparators(m_path));
         return result;
     }
@@ -468,9 +463,9 @@ BookmarkFile::SaveResult BookmarkFile::saveBookmarks()
     if (!m_backupKept && QFileInfo::exists(m_path)) {
         QString error;
         if (!keepBackup(&error)) {
-            result.errorString = translated("BookmarkFile",
-                                            "A copy of the bookmark file could not be kept as %1 "
-                                            "(%2), so the file was left as it is.")
+            result.errorString = QCoreApplication::translate("BookmarkFile",
+                                                             "A copy of the bookmark file could not be kept "
+                                                             "as %1 (%2), so the file was left as it is.")
                                      .arg(QDir::toNativeSeparators(backupPath()), error);
             return result;
         }
@@ -520,7 +515,7 @@ bool BookmarkFile::keepBackup(QString *errorString)
     if (!readBounded(source, &data)) {
         *errorString = source.error() != QFileDevice::NoError
             ? source.errorString()
-            : translated("BookmarkFile", "The file is too large.");
+            : QCoreApplication::translate("BookmarkFile", "The file is too large.");
         return false;
     }
     source.close();

@@ -12,6 +12,10 @@ tbookmark::tbookmark(QWidget *parent, const QString &name, bool modal, Qt::Windo
         setObjectName(name);
     setModal(modal);
     m_ui->setupUi(this);
+    // The buttons may shrink to their 90-pixel minimum, below their text:
+    // where a translation's button texts need more room than the form's
+    // width leaves, the dialog starts wider instead.
+    resize(size().expandedTo(sizeHint()));
     m_lvTree = m_ui->m_lvTree;
     m_btnUp = m_ui->m_btnUp;
     m_btnDown = m_ui->m_btnDown;

@@ -174,7 +174,9 @@ void DemoRecordsWindow::fill(const QStringList &lines)
     m_filling = false;
     m_message->setStyleSheet(QString());
     const int count = m_list->topLevelItemCount();
-    m_message->setText(count == 1 ? tr("1 record") : tr("%1 records").arg(count));
+    // "%n records" is a plural message: Czech, Slovak and Russian choose
+    // among three forms by the number.
+    m_message->setText(count == 1 ? tr("1 record") : tr("%n records", nullptr, count));
     updateButtons();
 }
 

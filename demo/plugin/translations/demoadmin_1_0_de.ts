@@ -98,10 +98,6 @@
         <translation>1 Eintrag</translation>
     </message>
     <message>
-        <source>%1 records</source>
-        <translation>%1 Einträge</translation>
-    </message>
-    <message>
         <source>The record was not added: %1</source>
         <translation>Der Eintrag wurde nicht hinzugefügt: %1</translation>
     </message>
@@ -124,6 +120,13 @@
     <message>
         <source>Connection lost; the records shown may be out of date.</source>
         <translation>Verbindung verloren; die angezeigten Einträge sind vielleicht nicht mehr aktuell.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -242,7 +245,7 @@
     </message>
     <message>
         <source>Log &amp;in again...</source>
-        <translation>Erneut &amp;anmelden...</translation>
+        <translation>Erneut an&amp;melden...</translation>
     </message>
     <message>
         <source>The message of the day was not changed: %1</source>

@@ -1,0 +1,744 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>BookmarkFile</name>
+    <message>
+        <source>Writing the bookmark file failed.</source>
+        <translation>Zápis souboru záložek se nezdařil.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The bookmark file %1 is damaged: %n line(s) could not be read, so some bookmarks may be missing.</source>
+        <translation>
+            <numerusform>Soubor záložek %1 je poškozený: %n řádek nebylo možné přečíst, některé záložky proto mohou chybět.</numerusform>
+            <numerusform>Soubor záložek %1 je poškozený: %n řádky nebylo možné přečíst, některé záložky proto mohou chybět.</numerusform>
+            <numerusform>Soubor záložek %1 je poškozený: %n řádků nebylo možné přečíst, některé záložky proto mohou chybět.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file as it was has been kept as %1.</source>
+        <translation>Původní podoba souboru byla uchována jako %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept as %1 (%2), so the file will be left as it is.</source>
+        <translation>Jeho kopii nebylo možné uložit jako %1 (%2), soubor proto zůstane beze změny.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read when the console started, so it was left as it is.</source>
+        <translation>Soubor záložek %1 se při spuštění konzole nepodařilo přečíst, proto zůstal beze změny.</translation>
+    </message>
+    <message>
+        <source>A copy of the bookmark file could not be kept as %1 (%2), so the file was left as it is.</source>
+        <translation>Kopii souboru záložek nebylo možné uložit jako %1 (%2), soubor proto zůstal beze změny.</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>Soubor je příliš velký.</translation>
+    </message>
+</context>
+<context>
+    <name>Bookmarks</name>
+    <message>
+        <source>Bookmarks toolbar</source>
+        <translation>Panel záložek</translation>
+    </message>
+    <message>
+        <source>Bookmarks menu</source>
+        <translation>Nabídka záložek</translation>
+    </message>
+    <message>
+        <source>Unknown application</source>
+        <translation>Neznámá aplikace</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Upravit</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Odstranit</translation>
+    </message>
+    <message>
+        <source>New &amp;item</source>
+        <translation>Nová zá&amp;ložka</translation>
+    </message>
+    <message>
+        <source>New &amp;folder</source>
+        <translation>&amp;Nová složka</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Na&amp;horu</translation>
+    </message>
+    <message>
+        <source>D&amp;own</source>
+        <translation>&amp;Dolů</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Vyjmou&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovat</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Vložit</translation>
+    </message>
+    <message>
+        <source>New connection</source>
+        <translation>Nové připojení</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nová složka</translation>
+    </message>
+    <message>
+        <source>The folder is not empty</source>
+        <translation>Složka není prázdná</translation>
+    </message>
+</context>
+<context>
+    <name>EnterPassword</name>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Nesprávná heslová fráze</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Administrační konzole Tovan</translation>
+    </message>
+    <message>
+        <source>No appropriate administration plugin found.
+Server requires major version %1, minor version %2, and Vextor version %3.</source>
+        <translation>Nebyl nalezen vhodný administrační zásuvný modul.
+Server vyžaduje hlavní verzi %1, vedlejší verzi %2 a verzi Vextor %3.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered wrong host name or IP address of server application
+- failure along the network path to the server application
+- IP traffic is blocked along the network path to the server application</source>
+        <translation>Možné příčiny:
+- zadali jste nesprávný název hostitele nebo IP adresu serverové aplikace
+- porucha na síťové cestě k serverové aplikaci
+- provoz IP je na síťové cestě k serverové aplikaci blokován</translation>
+    </message>
+    <message>
+        <source>Server uses different library version.</source>
+        <translation>Server používá jinou verzi knihovny.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- version of your client doesn&apos;t match to the version of the server</source>
+        <translation>Možné příčiny:
+- verze vašeho klienta neodpovídá verzi serveru</translation>
+    </message>
+    <message>
+        <source>Too many connections.</source>
+        <translation>Příliš mnoho připojení.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- too many clients connected to the server, wait for a while and try again</source>
+        <translation>Možné příčiny:
+- k serveru je připojeno příliš mnoho klientů, chvíli počkejte a zkuste to znovu</translation>
+    </message>
+    <message>
+        <source>Authentication failed.</source>
+        <translation>Ověření se nezdařilo.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered wrong username or password
+- you don&apos;t have permission to connect the server application</source>
+        <translation>Možné příčiny:
+- zadali jste nesprávné uživatelské jméno nebo heslo
+- nemáte oprávnění k připojení k serverové aplikaci</translation>
+    </message>
+    <message>
+        <source>Connection was refused.</source>
+        <translation>Připojení bylo odmítnuto.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered wrong host name or IP address of server application
+- server application is not running on specified host machine
+- server application does not allow connection over the network
+- IP traffic is blocked along the network path to the server application</source>
+        <translation>Možné příčiny:
+- zadali jste nesprávný název hostitele nebo IP adresu serverové aplikace
+- serverová aplikace na zadaném hostiteli neběží
+- serverová aplikace nepovoluje připojení přes síť
+- provoz IP je na síťové cestě k serverové aplikaci blokován</translation>
+    </message>
+    <message>
+        <source>Remote host did not properly respond after a period of time.</source>
+        <translation>Vzdálený hostitel v daném čase správně neodpověděl.</translation>
+    </message>
+    <message>
+        <source>Connection has failed with error code %1.</source>
+        <translation>Připojení se nezdařilo, kód chyby %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgAbout</name>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Installed plugins</source>
+        <translation>Nainstalované zásuvné moduly</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plugin version</source>
+        <translation>Verze modulu</translation>
+    </message>
+    <message>
+        <source>DB</source>
+        <translation>DB</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgConnect</name>
+    <message>
+        <source>Connect to server</source>
+        <translation>Připojit k serveru</translation>
+    </message>
+    <message>
+        <source>Server Application to manage:</source>
+        <translation>Spravovaná serverová aplikace:</translation>
+    </message>
+    <message>
+        <source>Server Application is running on :</source>
+        <translation>Serverová aplikace běží na:</translation>
+    </message>
+    <message>
+        <source>This computer (local)</source>
+        <translation>Tomto počítači (místně)</translation>
+    </message>
+    <message>
+        <source>Remote computer (DNS name or IP address)</source>
+        <translation>Vzdáleném počítači (název DNS nebo IP adresa)</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hostitel:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Uživatelské jméno:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Heslo:</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect</source>
+        <translation>&amp;Připojit</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Storno</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgFailed</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Administrační konzole Tovan</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the server application.</source>
+        <translation>K serverové aplikaci se nepodařilo připojit.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgSettings</name>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Start Up</source>
+        <translation>Spuštění</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Připojení</translation>
+    </message>
+    <message>
+        <source>Show connect dialog</source>
+        <translation>Zobrazit dialog připojení</translation>
+    </message>
+    <message>
+        <source>Splash Screen</source>
+        <translation>Úvodní obrazovka</translation>
+    </message>
+    <message>
+        <source>Show main splash screen</source>
+        <translation>Zobrazit úvodní obrazovku konzole</translation>
+    </message>
+    <message>
+        <source>Show plug-in&apos;s splash screen</source>
+        <translation>Zobrazit úvodní obrazovku zásuvného modulu</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Preferred Language</source>
+        <translation>Upřednostňovaný jazyk</translation>
+    </message>
+    <message>
+        <source>First:</source>
+        <translation>První:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angličtina</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Čeština</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slovenština</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Němčina</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francouzština</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ruština</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nizozemština</translation>
+    </message>
+    <message>
+        <source>Second:</source>
+        <translation>Druhý:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Storno</translation>
+    </message>
+</context>
+<context>
+    <name>WndAMain</name>
+    <message>
+        <source>&amp;Connect...</source>
+        <translation>&amp;Připojit...</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Připojit</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>&amp;Odpojit</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Odpojit</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>Quits the application</source>
+        <translation>Ukončí aplikaci</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O aplikaci</translation>
+    </message>
+    <message>
+        <source>About this Application</source>
+        <translation>Informace o této aplikaci</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Připojení</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Záložky</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Okna</translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation>&amp;Akce</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Nápo&amp;věda</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Okno</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmarks</source>
+        <translation>&amp;Záložky</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Nastavení</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Možnosti...</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Připraveno.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Připojování...</translation>
+    </message>
+    <message>
+        <source>Connection failed (server application runs old communication library)</source>
+        <translation>Připojení se nezdařilo (serverová aplikace používá starou komunikační knihovnu)</translation>
+    </message>
+    <message>
+        <source>No administration plugin module loaded</source>
+        <translation>Není načten žádný administrační zásuvný modul</translation>
+    </message>
+    <message>
+        <source>&amp;Manage bookmarks...</source>
+        <translation>&amp;Spravovat záložky...</translation>
+    </message>
+    <message>
+        <source>No administration plugin module loaded!</source>
+        <translation>Není načten žádný administrační zásuvný modul!</translation>
+    </message>
+    <message>
+        <source>Unknown application</source>
+        <translation>Neznámá aplikace</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Kaskáda</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Dlaždice</translation>
+    </message>
+    <message>
+        <source>&amp;Windows...</source>
+        <translation>&amp;Okna...</translation>
+    </message>
+    <message>
+        <source>Changes in language settings require restart of Administration Console.</source>
+        <translation>Změny nastavení jazyka se projeví až po restartu administrační konzole.</translation>
+    </message>
+    <message>
+        <source>%1.%2 (build %3)</source>
+        <translation>%1.%2 (sestavení %3)</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Verze %1</translation>
+    </message>
+    <message>
+        <source>Copyright © %1 %2</source>
+        <translation>Copyright © %1 %2</translation>
+    </message>
+    <message>
+        <source>the Tovan developers</source>
+        <translation>vývojáři Tovan</translation>
+    </message>
+    <message>
+        <source>Bookmark file not found</source>
+        <translation>Soubor záložek nebyl nalezen</translation>
+    </message>
+    <message>
+        <source>Bad bookmark file</source>
+        <translation>Neplatný soubor záložek</translation>
+    </message>
+    <message>
+        <source>Passwords don&apos;t match!</source>
+        <translation>Heslové fráze se neshodují!</translation>
+    </message>
+    <message>
+        <source>The bookmarks were not saved.
+
+%1</source>
+        <translation>Záložky nebyly uloženy.
+
+%1</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>bez názvu</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>selhalo</translation>
+    </message>
+</context>
+<context>
+    <name>WndProgress</name>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Přerušit</translation>
+    </message>
+</context>
+<context>
+    <name>dlgwindows</name>
+    <message>
+        <source>Windows</source>
+        <translation>Okna</translation>
+    </message>
+    <message>
+        <source>Opened windows</source>
+        <translation>Otevřená okna</translation>
+    </message>
+    <message>
+        <source>&amp;Activate</source>
+        <translation>&amp;Aktivovat</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close window</source>
+        <translation>&amp;Zavřít okno</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Dlaždice</translation>
+    </message>
+    <message>
+        <source>Ca&amp;scade</source>
+        <translation>&amp;Kaskáda</translation>
+    </message>
+</context>
+<context>
+    <name>editbookmark</name>
+    <message>
+        <source>Bookmark</source>
+        <translation>Záložka</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Název:</translation>
+    </message>
+    <message>
+        <source>New connection</source>
+        <translation>Nové připojení</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Server application to manage:</source>
+        <translation>Spravovaná serverová aplikace:</translation>
+    </message>
+    <message>
+        <source>Server Application is running on :</source>
+        <translation>Serverová aplikace běží na:</translation>
+    </message>
+    <message>
+        <source>This computer (local)</source>
+        <translation>Tomto počítači (místně)</translation>
+    </message>
+    <message>
+        <source>Remote computer (DNS name or IP address)</source>
+        <translation>Vzdáleném počítači (název DNS nebo IP adresa)</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hostitel:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Uživatelské jméno:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Heslo:</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Uložit heslo</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Storno</translation>
+    </message>
+</context>
+<context>
+    <name>editdlg</name>
+    <message>
+        <source>Folder name</source>
+        <translation>Název složky</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Název složky:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Storno</translation>
+    </message>
+</context>
+<context>
+    <name>encryptdlg</name>
+    <message>
+        <source>Encrypt bookmarks</source>
+        <translation>Šifrování záložek</translation>
+    </message>
+    <message>
+        <source>To protect bookmarks from unauthorized use, it is recommended that you set a passphrase, which will be used to encrypt bookmark file. If you set blank passphrase, bookmarks will be not encrypted.</source>
+        <translation>Abyste záložky ochránili před neoprávněným použitím, doporučujeme nastavit heslovou frázi, kterou bude soubor záložek zašifrován. Pokud heslovou frázi ponecháte prázdnou, záložky nebudou šifrovány.</translation>
+    </message>
+    <message>
+        <source>Enter passphrase:</source>
+        <translation>Zadejte heslovou frázi:</translation>
+    </message>
+    <message>
+        <source>Verify passphrase:</source>
+        <translation>Potvrďte heslovou frázi:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Storno</translation>
+    </message>
+</context>
+<context>
+    <name>passwdedt</name>
+    <message>
+        <source>Passphrase</source>
+        <translation>Heslová fráze</translation>
+    </message>
+    <message>
+        <source>Enter passphrase for your bookmark file:</source>
+        <translation>Zadejte heslovou frázi k souboru záložek:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Storno</translation>
+    </message>
+</context>
+<context>
+    <name>tbookmark</name>
+    <message>
+        <source>Manage bookmarks</source>
+        <translation>Správa záložek</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplikace</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hostitel</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Uživatel</translation>
+    </message>
+    <message>
+        <source>New &amp;item</source>
+        <translation>Nová zá&amp;ložka</translation>
+    </message>
+    <message>
+        <source>New &amp;folder</source>
+        <translation>&amp;Nová složka</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Upravit</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Odstranit</translation>
+    </message>
+    <message>
+        <source>E&amp;ncrypt</source>
+        <translation>Š&amp;ifrovat</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,743 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>BookmarkFile</name>
+    <message>
+        <source>Writing the bookmark file failed.</source>
+        <translation>Die Lesezeichendatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The bookmark file %1 is damaged: %n line(s) could not be read, so some bookmarks may be missing.</source>
+        <translation>
+            <numerusform>Die Lesezeichendatei %1 ist beschädigt: %n Zeile konnte nicht gelesen werden, daher fehlen möglicherweise einige Lesezeichen.</numerusform>
+            <numerusform>Die Lesezeichendatei %1 ist beschädigt: %n Zeilen konnten nicht gelesen werden, daher fehlen möglicherweise einige Lesezeichen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file as it was has been kept as %1.</source>
+        <translation>Die Datei wurde in ihrem bisherigen Zustand als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept as %1 (%2), so the file will be left as it is.</source>
+        <translation>Eine Kopie konnte nicht als %1 angelegt werden (%2). Die Datei bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read when the console started, so it was left as it is.</source>
+        <translation>Die Lesezeichendatei %1 konnte beim Start der Konsole nicht gelesen werden und wurde daher nicht verändert.</translation>
+    </message>
+    <message>
+        <source>A copy of the bookmark file could not be kept as %1 (%2), so the file was left as it is.</source>
+        <translation>Eine Kopie der Lesezeichendatei konnte nicht als %1 angelegt werden (%2). Die Datei wurde daher nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>Die Datei ist zu groß.</translation>
+    </message>
+</context>
+<context>
+    <name>Bookmarks</name>
+    <message>
+        <source>Bookmarks toolbar</source>
+        <translation>Lesezeichen-Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Bookmarks menu</source>
+        <translation>Lesezeichen-Menü</translation>
+    </message>
+    <message>
+        <source>Unknown application</source>
+        <translation>Unbekannte Anwendung</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>New &amp;item</source>
+        <translation>&amp;Neues Lesezeichen</translation>
+    </message>
+    <message>
+        <source>New &amp;folder</source>
+        <translation>Neuer O&amp;rdner</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>D&amp;own</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>New connection</source>
+        <translation>Neue Verbindung</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>The folder is not empty</source>
+        <translation>Der Ordner ist nicht leer</translation>
+    </message>
+</context>
+<context>
+    <name>EnterPassword</name>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Falsche Passphrase</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Tovan-Administrationskonsole</translation>
+    </message>
+    <message>
+        <source>No appropriate administration plugin found.
+Server requires major version %1, minor version %2, and Vextor version %3.</source>
+        <translation>Es wurde kein passendes Administrations-Plug-in gefunden.
+Der Server erfordert die Hauptversion %1, die Nebenversion %2 und die Vextor-Version %3.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered wrong host name or IP address of server application
+- failure along the network path to the server application
+- IP traffic is blocked along the network path to the server application</source>
+        <translation>Mögliche Ursachen:
+- Sie haben einen falschen Hostnamen oder eine falsche IP-Adresse der Serveranwendung eingegeben
+- eine Störung auf dem Netzwerkpfad zur Serveranwendung
+- der IP-Verkehr wird auf dem Netzwerkpfad zur Serveranwendung blockiert</translation>
+    </message>
+    <message>
+        <source>Server uses different library version.</source>
+        <translation>Der Server verwendet eine andere Bibliotheksversion.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- version of your client doesn&apos;t match to the version of the server</source>
+        <translation>Mögliche Ursachen:
+- die Version Ihres Clients passt nicht zur Version des Servers</translation>
+    </message>
+    <message>
+        <source>Too many connections.</source>
+        <translation>Zu viele Verbindungen.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- too many clients connected to the server, wait for a while and try again</source>
+        <translation>Mögliche Ursachen:
+- zu viele Clients sind mit dem Server verbunden; warten Sie eine Weile und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Authentication failed.</source>
+        <translation>Die Authentifizierung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered wrong username or password
+- you don&apos;t have permission to connect the server application</source>
+        <translation>Mögliche Ursachen:
+- Sie haben einen falschen Benutzernamen oder ein falsches Passwort eingegeben
+- Sie sind nicht berechtigt, sich mit der Serveranwendung zu verbinden</translation>
+    </message>
+    <message>
+        <source>Connection was refused.</source>
+        <translation>Die Verbindung wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered wrong host name or IP address of server application
+- server application is not running on specified host machine
+- server application does not allow connection over the network
+- IP traffic is blocked along the network path to the server application</source>
+        <translation>Mögliche Ursachen:
+- Sie haben einen falschen Hostnamen oder eine falsche IP-Adresse der Serveranwendung eingegeben
+- die Serveranwendung läuft nicht auf dem angegebenen Host
+- die Serveranwendung lässt keine Verbindungen über das Netzwerk zu
+- der IP-Verkehr wird auf dem Netzwerkpfad zur Serveranwendung blockiert</translation>
+    </message>
+    <message>
+        <source>Remote host did not properly respond after a period of time.</source>
+        <translation>Der Remotehost hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>Connection has failed with error code %1.</source>
+        <translation>Die Verbindung ist mit dem Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Installed plugins</source>
+        <translation>Installierte Plug-ins</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plugin version</source>
+        <translation>Plug-in-Version</translation>
+    </message>
+    <message>
+        <source>DB</source>
+        <translation>DB</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgConnect</name>
+    <message>
+        <source>Connect to server</source>
+        <translation>Mit Server verbinden</translation>
+    </message>
+    <message>
+        <source>Server Application to manage:</source>
+        <translation>Zu verwaltende Serveranwendung:</translation>
+    </message>
+    <message>
+        <source>Server Application is running on :</source>
+        <translation>Die Serveranwendung läuft auf:</translation>
+    </message>
+    <message>
+        <source>This computer (local)</source>
+        <translation>Diesem Computer (lokal)</translation>
+    </message>
+    <message>
+        <source>Remote computer (DNS name or IP address)</source>
+        <translation>Einem Remotecomputer (DNS-Name oder IP-Adresse)</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgFailed</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Tovan-Administrationskonsole</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the server application.</source>
+        <translation>Die Verbindung zur Serveranwendung konnte nicht hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgSettings</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Start Up</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Show connect dialog</source>
+        <translation>Verbindungsdialog anzeigen</translation>
+    </message>
+    <message>
+        <source>Splash Screen</source>
+        <translation>Startbildschirm</translation>
+    </message>
+    <message>
+        <source>Show main splash screen</source>
+        <translation>Startbildschirm der Konsole anzeigen</translation>
+    </message>
+    <message>
+        <source>Show plug-in&apos;s splash screen</source>
+        <translation>Startbildschirm des Plug-ins anzeigen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Preferred Language</source>
+        <translation>Bevorzugte Sprache</translation>
+    </message>
+    <message>
+        <source>First:</source>
+        <translation>Erste:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slowakisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Second:</source>
+        <translation>Zweite:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>WndAMain</name>
+    <message>
+        <source>&amp;Connect...</source>
+        <translation>&amp;Verbinden...</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>&amp;Trennen</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quits the application</source>
+        <translation>Beendet die Anwendung</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>About this Application</source>
+        <translation>Informationen über diese Anwendung</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation>&amp;Aktion</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmarks</source>
+        <translation>&amp;Lesezeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Optionen...</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Bereit.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Connection failed (server application runs old communication library)</source>
+        <translation>Verbindung fehlgeschlagen (die Serveranwendung verwendet eine veraltete Kommunikationsbibliothek)</translation>
+    </message>
+    <message>
+        <source>No administration plugin module loaded</source>
+        <translation>Es ist kein Administrations-Plug-in geladen</translation>
+    </message>
+    <message>
+        <source>&amp;Manage bookmarks...</source>
+        <translation>Lesezeichen &amp;verwalten...</translation>
+    </message>
+    <message>
+        <source>No administration plugin module loaded!</source>
+        <translation>Es ist kein Administrations-Plug-in geladen!</translation>
+    </message>
+    <message>
+        <source>Unknown application</source>
+        <translation>Unbekannte Anwendung</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Überlappend</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Nebeneinander</translation>
+    </message>
+    <message>
+        <source>&amp;Windows...</source>
+        <translation>&amp;Fenster...</translation>
+    </message>
+    <message>
+        <source>Changes in language settings require restart of Administration Console.</source>
+        <translation>Änderungen der Spracheinstellungen werden erst nach einem Neustart der Administrationskonsole wirksam.</translation>
+    </message>
+    <message>
+        <source>%1.%2 (build %3)</source>
+        <translation>%1.%2 (Build %3)</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright © %1 %2</source>
+        <translation>Copyright © %1 %2</translation>
+    </message>
+    <message>
+        <source>the Tovan developers</source>
+        <translation>die Tovan-Entwickler</translation>
+    </message>
+    <message>
+        <source>Bookmark file not found</source>
+        <translation>Lesezeichendatei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Bad bookmark file</source>
+        <translation>Ungültige Lesezeichendatei</translation>
+    </message>
+    <message>
+        <source>Passwords don&apos;t match!</source>
+        <translation>Die Passphrasen stimmen nicht überein!</translation>
+    </message>
+    <message>
+        <source>The bookmarks were not saved.
+
+%1</source>
+        <translation>Die Lesezeichen wurden nicht gespeichert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>ohne Namen</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>WndProgress</name>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>dlgwindows</name>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Opened windows</source>
+        <translation>Geöffnete Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Activate</source>
+        <translation>&amp;Aktivieren</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close window</source>
+        <translation>Fenster &amp;schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Ca&amp;scade</source>
+        <translation>Ü&amp;berlappend</translation>
+    </message>
+</context>
+<context>
+    <name>editbookmark</name>
+    <message>
+        <source>Bookmark</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>New connection</source>
+        <translation>Neue Verbindung</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Server application to manage:</source>
+        <translation>Zu verwaltende Serveranwendung:</translation>
+    </message>
+    <message>
+        <source>Server Application is running on :</source>
+        <translation>Die Serveranwendung läuft auf:</translation>
+    </message>
+    <message>
+        <source>This computer (local)</source>
+        <translation>Diesem Computer (lokal)</translation>
+    </message>
+    <message>
+        <source>Remote computer (DNS name or IP address)</source>
+        <translation>Einem Remotecomputer (DNS-Name oder IP-Adresse)</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Passwort speichern</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>editdlg</name>
+    <message>
+        <source>Folder name</source>
+        <translation>Ordnername</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Ordnername:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>encryptdlg</name>
+    <message>
+        <source>Encrypt bookmarks</source>
+        <translation>Lesezeichen verschlüsseln</translation>
+    </message>
+    <message>
+        <source>To protect bookmarks from unauthorized use, it is recommended that you set a passphrase, which will be used to encrypt bookmark file. If you set blank passphrase, bookmarks will be not encrypted.</source>
+        <translation>Um die Lesezeichen vor unbefugter Verwendung zu schützen, wird empfohlen, eine Passphrase festzulegen, mit der die Lesezeichendatei verschlüsselt wird. Bei einer leeren Passphrase werden die Lesezeichen nicht verschlüsselt.</translation>
+    </message>
+    <message>
+        <source>Enter passphrase:</source>
+        <translation>Passphrase eingeben:</translation>
+    </message>
+    <message>
+        <source>Verify passphrase:</source>
+        <translation>Passphrase bestätigen:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>passwdedt</name>
+    <message>
+        <source>Passphrase</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <source>Enter passphrase for your bookmark file:</source>
+        <translation>Geben Sie die Passphrase für Ihre Lesezeichendatei ein:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tbookmark</name>
+    <message>
+        <source>Manage bookmarks</source>
+        <translation>Lesezeichen verwalten</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>New &amp;item</source>
+        <translation>&amp;Neues Lesezeichen</translation>
+    </message>
+    <message>
+        <source>New &amp;folder</source>
+        <translation>Neuer O&amp;rdner</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>E&amp;ncrypt</source>
+        <translation>&amp;Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+</TS>

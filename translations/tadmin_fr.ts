@@ -1,0 +1,743 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>BookmarkFile</name>
+    <message>
+        <source>Writing the bookmark file failed.</source>
+        <translation>L&apos;écriture du fichier de signets a échoué.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The bookmark file %1 is damaged: %n line(s) could not be read, so some bookmarks may be missing.</source>
+        <translation>
+            <numerusform>Le fichier de signets %1 est endommagé&#xa0;: %n ligne n&apos;a pas pu être lue, certains signets peuvent donc manquer.</numerusform>
+            <numerusform>Le fichier de signets %1 est endommagé&#xa0;: %n lignes n&apos;ont pas pu être lues, certains signets peuvent donc manquer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file as it was has been kept as %1.</source>
+        <translation>Le fichier a été conservé dans son état d&apos;origine sous %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept as %1 (%2), so the file will be left as it is.</source>
+        <translation>Impossible d&apos;en conserver une copie sous %1 (%2)&#xa0;; le fichier restera donc tel quel.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read when the console started, so it was left as it is.</source>
+        <translation>Le fichier de signets %1 n&apos;a pas pu être lu au démarrage de la console&#xa0;; il a donc été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>A copy of the bookmark file could not be kept as %1 (%2), so the file was left as it is.</source>
+        <translation>Impossible de conserver une copie du fichier de signets sous %1 (%2)&#xa0;; le fichier a donc été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>Le fichier est trop volumineux.</translation>
+    </message>
+</context>
+<context>
+    <name>Bookmarks</name>
+    <message>
+        <source>Bookmarks toolbar</source>
+        <translation>Barre de signets</translation>
+    </message>
+    <message>
+        <source>Bookmarks menu</source>
+        <translation>Menu des signets</translation>
+    </message>
+    <message>
+        <source>Unknown application</source>
+        <translation>Application inconnue</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>New &amp;item</source>
+        <translation>&amp;Nouveau signet</translation>
+    </message>
+    <message>
+        <source>New &amp;folder</source>
+        <translation>Nouveau &amp;dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>D&amp;own</source>
+        <translation>Vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>New connection</source>
+        <translation>Nouvelle connexion</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>The folder is not empty</source>
+        <translation>Le dossier n&apos;est pas vide</translation>
+    </message>
+</context>
+<context>
+    <name>EnterPassword</name>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Phrase secrète incorrecte</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Console d&apos;administration Tovan</translation>
+    </message>
+    <message>
+        <source>No appropriate administration plugin found.
+Server requires major version %1, minor version %2, and Vextor version %3.</source>
+        <translation>Aucun plug-in d&apos;administration approprié n&apos;a été trouvé.
+Le serveur requiert la version majeure %1, la version mineure %2 et la version Vextor %3.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered wrong host name or IP address of server application
+- failure along the network path to the server application
+- IP traffic is blocked along the network path to the server application</source>
+        <translation>Causes possibles&#xa0;:
+- le nom d&apos;hôte ou l&apos;adresse IP de l&apos;application serveur est incorrect
+- une panne sur le chemin réseau vers l&apos;application serveur
+- le trafic IP est bloqué sur le chemin réseau vers l&apos;application serveur</translation>
+    </message>
+    <message>
+        <source>Server uses different library version.</source>
+        <translation>Le serveur utilise une autre version de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- version of your client doesn&apos;t match to the version of the server</source>
+        <translation>Causes possibles&#xa0;:
+- la version de votre client ne correspond pas à celle du serveur</translation>
+    </message>
+    <message>
+        <source>Too many connections.</source>
+        <translation>Trop de connexions.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- too many clients connected to the server, wait for a while and try again</source>
+        <translation>Causes possibles&#xa0;:
+- trop de clients sont connectés au serveur&#xa0;; patientez un moment, puis réessayez</translation>
+    </message>
+    <message>
+        <source>Authentication failed.</source>
+        <translation>Échec de l&apos;authentification.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered wrong username or password
+- you don&apos;t have permission to connect the server application</source>
+        <translation>Causes possibles&#xa0;:
+- le nom d&apos;utilisateur ou le mot de passe est incorrect
+- vous n&apos;êtes pas autorisé à vous connecter à l&apos;application serveur</translation>
+    </message>
+    <message>
+        <source>Connection was refused.</source>
+        <translation>La connexion a été refusée.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered wrong host name or IP address of server application
+- server application is not running on specified host machine
+- server application does not allow connection over the network
+- IP traffic is blocked along the network path to the server application</source>
+        <translation>Causes possibles&#xa0;:
+- le nom d&apos;hôte ou l&apos;adresse IP de l&apos;application serveur est incorrect
+- l&apos;application serveur n&apos;est pas en cours d&apos;exécution sur l&apos;hôte indiqué
+- l&apos;application serveur n&apos;autorise pas les connexions par le réseau
+- le trafic IP est bloqué sur le chemin réseau vers l&apos;application serveur</translation>
+    </message>
+    <message>
+        <source>Remote host did not properly respond after a period of time.</source>
+        <translation>L&apos;hôte distant n&apos;a pas répondu correctement dans le délai imparti.</translation>
+    </message>
+    <message>
+        <source>Connection has failed with error code %1.</source>
+        <translation>La connexion a échoué avec le code d&apos;erreur %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgAbout</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Installed plugins</source>
+        <translation>Plug-ins installés</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plugin version</source>
+        <translation>Version du plug-in</translation>
+    </message>
+    <message>
+        <source>DB</source>
+        <translation>DB</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgConnect</name>
+    <message>
+        <source>Connect to server</source>
+        <translation>Connexion au serveur</translation>
+    </message>
+    <message>
+        <source>Server Application to manage:</source>
+        <translation>Application serveur à administrer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Server Application is running on :</source>
+        <translation>L&apos;application serveur s&apos;exécute sur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This computer (local)</source>
+        <translation>Cet ordinateur (local)</translation>
+    </message>
+    <message>
+        <source>Remote computer (DNS name or IP address)</source>
+        <translation>Un ordinateur distant (nom DNS ou adresse IP)</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect</source>
+        <translation>&amp;Connecter</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgFailed</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Console d&apos;administration Tovan</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the server application.</source>
+        <translation>Impossible de se connecter à l&apos;application serveur.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgSettings</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Start Up</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Show connect dialog</source>
+        <translation>Afficher le dialogue de connexion</translation>
+    </message>
+    <message>
+        <source>Splash Screen</source>
+        <translation>Écran d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Show main splash screen</source>
+        <translation>Afficher l&apos;écran d&apos;accueil de la console</translation>
+    </message>
+    <message>
+        <source>Show plug-in&apos;s splash screen</source>
+        <translation>Afficher l&apos;écran d&apos;accueil du plug-in</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Preferred Language</source>
+        <translation>Langue préférée</translation>
+    </message>
+    <message>
+        <source>First:</source>
+        <translation>Première&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tchèque</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slovaque</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>Second:</source>
+        <translation>Seconde&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>WndAMain</name>
+    <message>
+        <source>&amp;Connect...</source>
+        <translation>Se &amp;connecter...</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>Se &amp;déconnecter</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Quits the application</source>
+        <translation>Quitte l&apos;application</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>About this Application</source>
+        <translation>À propos de cette application</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Connexions</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Signets</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenêtres</translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation>A&amp;ction</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmarks</source>
+        <translation>&amp;Signets</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Prêt.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion en cours...</translation>
+    </message>
+    <message>
+        <source>Connection failed (server application runs old communication library)</source>
+        <translation>Échec de la connexion (l&apos;application serveur utilise une ancienne bibliothèque de communication)</translation>
+    </message>
+    <message>
+        <source>No administration plugin module loaded</source>
+        <translation>Aucun plug-in d&apos;administration n&apos;est chargé</translation>
+    </message>
+    <message>
+        <source>&amp;Manage bookmarks...</source>
+        <translation>&amp;Gérer les signets...</translation>
+    </message>
+    <message>
+        <source>No administration plugin module loaded!</source>
+        <translation>Aucun plug-in d&apos;administration n&apos;est chargé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Unknown application</source>
+        <translation>Application inconnue</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaïque</translation>
+    </message>
+    <message>
+        <source>&amp;Windows...</source>
+        <translation>&amp;Fenêtres...</translation>
+    </message>
+    <message>
+        <source>Changes in language settings require restart of Administration Console.</source>
+        <translation>Les modifications des paramètres de langue ne prendront effet qu&apos;après le redémarrage de la console d&apos;administration.</translation>
+    </message>
+    <message>
+        <source>%1.%2 (build %3)</source>
+        <translation>%1.%2 (build %3)</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright © %1 %2</source>
+        <translation>Copyright © %1 %2</translation>
+    </message>
+    <message>
+        <source>the Tovan developers</source>
+        <translation>les développeurs de Tovan</translation>
+    </message>
+    <message>
+        <source>Bookmark file not found</source>
+        <translation>Fichier de signets introuvable</translation>
+    </message>
+    <message>
+        <source>Bad bookmark file</source>
+        <translation>Fichier de signets non valide</translation>
+    </message>
+    <message>
+        <source>Passwords don&apos;t match!</source>
+        <translation>Les phrases secrètes ne correspondent pas&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The bookmarks were not saved.
+
+%1</source>
+        <translation>Les signets n&apos;ont pas été enregistrés.
+
+%1</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>sans nom</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+</context>
+<context>
+    <name>WndProgress</name>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Interrompre</translation>
+    </message>
+</context>
+<context>
+    <name>dlgwindows</name>
+    <message>
+        <source>Windows</source>
+        <translation>Fenêtres</translation>
+    </message>
+    <message>
+        <source>Opened windows</source>
+        <translation>Fenêtres ouvertes</translation>
+    </message>
+    <message>
+        <source>&amp;Activate</source>
+        <translation>&amp;Activer</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close window</source>
+        <translation>&amp;Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaïque</translation>
+    </message>
+    <message>
+        <source>Ca&amp;scade</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+</context>
+<context>
+    <name>editbookmark</name>
+    <message>
+        <source>Bookmark</source>
+        <translation>Signet</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New connection</source>
+        <translation>Nouvelle connexion</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Server application to manage:</source>
+        <translation>Application serveur à administrer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Server Application is running on :</source>
+        <translation>L&apos;application serveur s&apos;exécute sur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This computer (local)</source>
+        <translation>Cet ordinateur (local)</translation>
+    </message>
+    <message>
+        <source>Remote computer (DNS name or IP address)</source>
+        <translation>Un ordinateur distant (nom DNS ou adresse IP)</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Enregistrer le mot de passe</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>editdlg</name>
+    <message>
+        <source>Folder name</source>
+        <translation>Nom du dossier</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Nom du dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>encryptdlg</name>
+    <message>
+        <source>Encrypt bookmarks</source>
+        <translation>Chiffrer les signets</translation>
+    </message>
+    <message>
+        <source>To protect bookmarks from unauthorized use, it is recommended that you set a passphrase, which will be used to encrypt bookmark file. If you set blank passphrase, bookmarks will be not encrypted.</source>
+        <translation>Pour protéger les signets contre toute utilisation non autorisée, il est recommandé de définir une phrase secrète qui servira à chiffrer le fichier de signets. Si vous laissez la phrase secrète vide, les signets ne seront pas chiffrés.</translation>
+    </message>
+    <message>
+        <source>Enter passphrase:</source>
+        <translation>Saisissez la phrase secrète&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Verify passphrase:</source>
+        <translation>Confirmez la phrase secrète&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>passwdedt</name>
+    <message>
+        <source>Passphrase</source>
+        <translation>Phrase secrète</translation>
+    </message>
+    <message>
+        <source>Enter passphrase for your bookmark file:</source>
+        <translation>Saisissez la phrase secrète de votre fichier de signets&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tbookmark</name>
+    <message>
+        <source>Manage bookmarks</source>
+        <translation>Gérer les signets</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>New &amp;item</source>
+        <translation>&amp;Nouveau signet</translation>
+    </message>
+    <message>
+        <source>New &amp;folder</source>
+        <translation>Nouveau &amp;dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>E&amp;ncrypt</source>
+        <translation>&amp;Chiffrer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,743 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>BookmarkFile</name>
+    <message>
+        <source>Writing the bookmark file failed.</source>
+        <translation>Het bladwijzerbestand kon niet worden geschreven.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The bookmark file %1 is damaged: %n line(s) could not be read, so some bookmarks may be missing.</source>
+        <translation>
+            <numerusform>Het bladwijzerbestand %1 is beschadigd: %n regel kon niet worden gelezen, waardoor er mogelijk bladwijzers ontbreken.</numerusform>
+            <numerusform>Het bladwijzerbestand %1 is beschadigd: %n regels konden niet worden gelezen, waardoor er mogelijk bladwijzers ontbreken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file as it was has been kept as %1.</source>
+        <translation>Het bestand is in zijn oorspronkelijke staat bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept as %1 (%2), so the file will be left as it is.</source>
+        <translation>Er kon geen kopie worden bewaard als %1 (%2), dus het bestand blijft ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read when the console started, so it was left as it is.</source>
+        <translation>Het bladwijzerbestand %1 kon bij het starten van de console niet worden gelezen en is daarom ongewijzigd gelaten.</translation>
+    </message>
+    <message>
+        <source>A copy of the bookmark file could not be kept as %1 (%2), so the file was left as it is.</source>
+        <translation>Er kon geen kopie van het bladwijzerbestand worden bewaard als %1 (%2), dus het bestand is ongewijzigd gelaten.</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>Het bestand is te groot.</translation>
+    </message>
+</context>
+<context>
+    <name>Bookmarks</name>
+    <message>
+        <source>Bookmarks toolbar</source>
+        <translation>Bladwijzerwerkbalk</translation>
+    </message>
+    <message>
+        <source>Bookmarks menu</source>
+        <translation>Bladwijzermenu</translation>
+    </message>
+    <message>
+        <source>Unknown application</source>
+        <translation>Onbekende toepassing</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Wijzigen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>New &amp;item</source>
+        <translation>Nieuwe &amp;bladwijzer</translation>
+    </message>
+    <message>
+        <source>New &amp;folder</source>
+        <translation>Nieuwe &amp;map</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Om&amp;hoog</translation>
+    </message>
+    <message>
+        <source>D&amp;own</source>
+        <translation>Om&amp;laag</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>K&amp;nippen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>New connection</source>
+        <translation>Nieuwe verbinding</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>The folder is not empty</source>
+        <translation>De map is niet leeg</translation>
+    </message>
+</context>
+<context>
+    <name>EnterPassword</name>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Onjuiste wachtwoordzin</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Tovan-beheerconsole</translation>
+    </message>
+    <message>
+        <source>No appropriate administration plugin found.
+Server requires major version %1, minor version %2, and Vextor version %3.</source>
+        <translation>Er is geen geschikte beheer-plug-in gevonden.
+De server vereist hoofdversie %1, subversie %2 en Vextor-versie %3.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered wrong host name or IP address of server application
+- failure along the network path to the server application
+- IP traffic is blocked along the network path to the server application</source>
+        <translation>Mogelijke oorzaken:
+- u hebt een onjuiste hostnaam of een onjuist IP-adres van de servertoepassing ingevoerd
+- een storing op het netwerkpad naar de servertoepassing
+- IP-verkeer wordt geblokkeerd op het netwerkpad naar de servertoepassing</translation>
+    </message>
+    <message>
+        <source>Server uses different library version.</source>
+        <translation>De server gebruikt een andere bibliotheekversie.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- version of your client doesn&apos;t match to the version of the server</source>
+        <translation>Mogelijke oorzaken:
+- de versie van uw client komt niet overeen met die van de server</translation>
+    </message>
+    <message>
+        <source>Too many connections.</source>
+        <translation>Te veel verbindingen.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- too many clients connected to the server, wait for a while and try again</source>
+        <translation>Mogelijke oorzaken:
+- er zijn te veel clients met de server verbonden; wacht even en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>Authentication failed.</source>
+        <translation>Verificatie mislukt.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered wrong username or password
+- you don&apos;t have permission to connect the server application</source>
+        <translation>Mogelijke oorzaken:
+- u hebt een onjuiste gebruikersnaam of een onjuist wachtwoord ingevoerd
+- u hebt geen toestemming om verbinding te maken met de servertoepassing</translation>
+    </message>
+    <message>
+        <source>Connection was refused.</source>
+        <translation>De verbinding is geweigerd.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered wrong host name or IP address of server application
+- server application is not running on specified host machine
+- server application does not allow connection over the network
+- IP traffic is blocked along the network path to the server application</source>
+        <translation>Mogelijke oorzaken:
+- u hebt een onjuiste hostnaam of een onjuist IP-adres van de servertoepassing ingevoerd
+- de servertoepassing draait niet op de opgegeven host
+- de servertoepassing staat geen verbindingen via het netwerk toe
+- IP-verkeer wordt geblokkeerd op het netwerkpad naar de servertoepassing</translation>
+    </message>
+    <message>
+        <source>Remote host did not properly respond after a period of time.</source>
+        <translation>De externe host heeft niet binnen de gestelde tijd correct gereageerd.</translation>
+    </message>
+    <message>
+        <source>Connection has failed with error code %1.</source>
+        <translation>De verbinding is mislukt met foutcode %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Installed plugins</source>
+        <translation>Geïnstalleerde plug-ins</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plugin version</source>
+        <translation>Plug-inversie</translation>
+    </message>
+    <message>
+        <source>DB</source>
+        <translation>DB</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgConnect</name>
+    <message>
+        <source>Connect to server</source>
+        <translation>Verbinden met server</translation>
+    </message>
+    <message>
+        <source>Server Application to manage:</source>
+        <translation>Te beheren servertoepassing:</translation>
+    </message>
+    <message>
+        <source>Server Application is running on :</source>
+        <translation>De servertoepassing draait op:</translation>
+    </message>
+    <message>
+        <source>This computer (local)</source>
+        <translation>Deze computer (lokaal)</translation>
+    </message>
+    <message>
+        <source>Remote computer (DNS name or IP address)</source>
+        <translation>Een externe computer (DNS-naam of IP-adres)</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgFailed</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Tovan-beheerconsole</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the server application.</source>
+        <translation>Kan geen verbinding maken met de servertoepassing.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgSettings</name>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Start Up</source>
+        <translation>Opstarten</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbinding</translation>
+    </message>
+    <message>
+        <source>Show connect dialog</source>
+        <translation>Verbindingsvenster tonen</translation>
+    </message>
+    <message>
+        <source>Splash Screen</source>
+        <translation>Opstartscherm</translation>
+    </message>
+    <message>
+        <source>Show main splash screen</source>
+        <translation>Opstartscherm van de console tonen</translation>
+    </message>
+    <message>
+        <source>Show plug-in&apos;s splash screen</source>
+        <translation>Opstartscherm van de plug-in tonen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Preferred Language</source>
+        <translation>Voorkeurstaal</translation>
+    </message>
+    <message>
+        <source>First:</source>
+        <translation>Eerste:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engels</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tsjechisch</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slowaaks</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Duits</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Frans</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Second:</source>
+        <translation>Tweede:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>WndAMain</name>
+    <message>
+        <source>&amp;Connect...</source>
+        <translation>&amp;Verbinden...</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>Verbinding ver&amp;breken</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Verbinding verbreken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Quits the application</source>
+        <translation>Sluit de toepassing af</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>About this Application</source>
+        <translation>Informatie over deze toepassing</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Verbindingen</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Bladwijzers</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Vensters</translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation>&amp;Actie</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Venster</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmarks</source>
+        <translation>&amp;Bladwijzers</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Instellingen</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opties...</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Gereed.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Bezig met verbinden...</translation>
+    </message>
+    <message>
+        <source>Connection failed (server application runs old communication library)</source>
+        <translation>Verbinding mislukt (de servertoepassing gebruikt een verouderde communicatiebibliotheek)</translation>
+    </message>
+    <message>
+        <source>No administration plugin module loaded</source>
+        <translation>Er is geen beheer-plug-in geladen</translation>
+    </message>
+    <message>
+        <source>&amp;Manage bookmarks...</source>
+        <translation>Bladwijzers &amp;beheren...</translation>
+    </message>
+    <message>
+        <source>No administration plugin module loaded!</source>
+        <translation>Er is geen beheer-plug-in geladen!</translation>
+    </message>
+    <message>
+        <source>Unknown application</source>
+        <translation>Onbekende toepassing</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Trapsgewijs</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Naast elkaar</translation>
+    </message>
+    <message>
+        <source>&amp;Windows...</source>
+        <translation>&amp;Vensters...</translation>
+    </message>
+    <message>
+        <source>Changes in language settings require restart of Administration Console.</source>
+        <translation>Wijzigingen in de taalinstellingen worden pas van kracht nadat de beheerconsole opnieuw is gestart.</translation>
+    </message>
+    <message>
+        <source>%1.%2 (build %3)</source>
+        <translation>%1.%2 (build %3)</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Copyright © %1 %2</source>
+        <translation>Copyright © %1 %2</translation>
+    </message>
+    <message>
+        <source>the Tovan developers</source>
+        <translation>de Tovan-ontwikkelaars</translation>
+    </message>
+    <message>
+        <source>Bookmark file not found</source>
+        <translation>Bladwijzerbestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Bad bookmark file</source>
+        <translation>Ongeldig bladwijzerbestand</translation>
+    </message>
+    <message>
+        <source>Passwords don&apos;t match!</source>
+        <translation>De wachtwoordzinnen komen niet overeen!</translation>
+    </message>
+    <message>
+        <source>The bookmarks were not saved.
+
+%1</source>
+        <translation>De bladwijzers zijn niet opgeslagen.
+
+%1</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>naamloos</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>WndProgress</name>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Afbreken</translation>
+    </message>
+</context>
+<context>
+    <name>dlgwindows</name>
+    <message>
+        <source>Windows</source>
+        <translation>Vensters</translation>
+    </message>
+    <message>
+        <source>Opened windows</source>
+        <translation>Geopende vensters</translation>
+    </message>
+    <message>
+        <source>&amp;Activate</source>
+        <translation>&amp;Activeren</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close window</source>
+        <translation>Venster &amp;sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Naast elkaar</translation>
+    </message>
+    <message>
+        <source>Ca&amp;scade</source>
+        <translation>&amp;Trapsgewijs</translation>
+    </message>
+</context>
+<context>
+    <name>editbookmark</name>
+    <message>
+        <source>Bookmark</source>
+        <translation>Bladwijzer</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>New connection</source>
+        <translation>Nieuwe verbinding</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschappen</translation>
+    </message>
+    <message>
+        <source>Server application to manage:</source>
+        <translation>Te beheren servertoepassing:</translation>
+    </message>
+    <message>
+        <source>Server Application is running on :</source>
+        <translation>De servertoepassing draait op:</translation>
+    </message>
+    <message>
+        <source>This computer (local)</source>
+        <translation>Deze computer (lokaal)</translation>
+    </message>
+    <message>
+        <source>Remote computer (DNS name or IP address)</source>
+        <translation>Een externe computer (DNS-naam of IP-adres)</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Wachtwoord opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>editdlg</name>
+    <message>
+        <source>Folder name</source>
+        <translation>Mapnaam</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Mapnaam:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>encryptdlg</name>
+    <message>
+        <source>Encrypt bookmarks</source>
+        <translation>Bladwijzers versleutelen</translation>
+    </message>
+    <message>
+        <source>To protect bookmarks from unauthorized use, it is recommended that you set a passphrase, which will be used to encrypt bookmark file. If you set blank passphrase, bookmarks will be not encrypted.</source>
+        <translation>Om de bladwijzers tegen onbevoegd gebruik te beschermen, wordt aanbevolen een wachtwoordzin in te stellen waarmee het bladwijzerbestand wordt versleuteld. Als u de wachtwoordzin leeg laat, worden de bladwijzers niet versleuteld.</translation>
+    </message>
+    <message>
+        <source>Enter passphrase:</source>
+        <translation>Wachtwoordzin invoeren:</translation>
+    </message>
+    <message>
+        <source>Verify passphrase:</source>
+        <translation>Wachtwoordzin bevestigen:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>passwdedt</name>
+    <message>
+        <source>Passphrase</source>
+        <translation>Wachtwoordzin</translation>
+    </message>
+    <message>
+        <source>Enter passphrase for your bookmark file:</source>
+        <translation>Voer de wachtwoordzin voor uw bladwijzerbestand in:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>tbookmark</name>
+    <message>
+        <source>Manage bookmarks</source>
+        <translation>Bladwijzers beheren</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Toepassing</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message>
+        <source>New &amp;item</source>
+        <translation>Nieuwe &amp;bladwijzer</translation>
+    </message>
+    <message>
+        <source>New &amp;folder</source>
+        <translation>Nieuwe &amp;map</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Wijzigen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>E&amp;ncrypt</source>
+        <translation>Ve&amp;rsleutelen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,744 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk_SK">
+<context>
+    <name>BookmarkFile</name>
+    <message>
+        <source>Writing the bookmark file failed.</source>
+        <translation>Zápis súboru záložiek zlyhal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The bookmark file %1 is damaged: %n line(s) could not be read, so some bookmarks may be missing.</source>
+        <translation>
+            <numerusform>Súbor záložiek %1 je poškodený: %n riadok sa nepodarilo prečítať, niektoré záložky preto môžu chýbať.</numerusform>
+            <numerusform>Súbor záložiek %1 je poškodený: %n riadky sa nepodarilo prečítať, niektoré záložky preto môžu chýbať.</numerusform>
+            <numerusform>Súbor záložiek %1 je poškodený: %n riadkov sa nepodarilo prečítať, niektoré záložky preto môžu chýbať.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file as it was has been kept as %1.</source>
+        <translation>Pôvodná podoba súboru bola uchovaná ako %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept as %1 (%2), so the file will be left as it is.</source>
+        <translation>Jeho kópiu nebolo možné uložiť ako %1 (%2), súbor preto zostane bez zmeny.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read when the console started, so it was left as it is.</source>
+        <translation>Súbor záložiek %1 sa pri spustení konzoly nepodarilo prečítať, preto zostal bez zmeny.</translation>
+    </message>
+    <message>
+        <source>A copy of the bookmark file could not be kept as %1 (%2), so the file was left as it is.</source>
+        <translation>Kópiu súboru záložiek nebolo možné uložiť ako %1 (%2), súbor preto zostal bez zmeny.</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>Súbor je príliš veľký.</translation>
+    </message>
+</context>
+<context>
+    <name>Bookmarks</name>
+    <message>
+        <source>Bookmarks toolbar</source>
+        <translation>Panel záložiek</translation>
+    </message>
+    <message>
+        <source>Bookmarks menu</source>
+        <translation>Ponuka záložiek</translation>
+    </message>
+    <message>
+        <source>Unknown application</source>
+        <translation>Neznáma aplikácia</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Upraviť</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Odstrániť</translation>
+    </message>
+    <message>
+        <source>New &amp;item</source>
+        <translation>Nová zá&amp;ložka</translation>
+    </message>
+    <message>
+        <source>New &amp;folder</source>
+        <translation>&amp;Nový priečinok</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Na&amp;hor</translation>
+    </message>
+    <message>
+        <source>D&amp;own</source>
+        <translation>Na&amp;dol</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Vys&amp;trihnúť</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovať</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Vložiť</translation>
+    </message>
+    <message>
+        <source>New connection</source>
+        <translation>Nové pripojenie</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nový priečinok</translation>
+    </message>
+    <message>
+        <source>The folder is not empty</source>
+        <translation>Priečinok nie je prázdny</translation>
+    </message>
+</context>
+<context>
+    <name>EnterPassword</name>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Nesprávna heslová fráza</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Administračná konzola Tovan</translation>
+    </message>
+    <message>
+        <source>No appropriate administration plugin found.
+Server requires major version %1, minor version %2, and Vextor version %3.</source>
+        <translation>Nenašiel sa vhodný administračný zásuvný modul.
+Server vyžaduje hlavnú verziu %1, vedľajšiu verziu %2 a verziu Vextor %3.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered wrong host name or IP address of server application
+- failure along the network path to the server application
+- IP traffic is blocked along the network path to the server application</source>
+        <translation>Možné príčiny:
+- zadali ste nesprávny názov hostiteľa alebo IP adresu serverovej aplikácie
+- porucha na sieťovej ceste k serverovej aplikácii
+- prevádzka IP je na sieťovej ceste k serverovej aplikácii blokovaná</translation>
+    </message>
+    <message>
+        <source>Server uses different library version.</source>
+        <translation>Server používa inú verziu knižnice.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- version of your client doesn&apos;t match to the version of the server</source>
+        <translation>Možné príčiny:
+- verzia vášho klienta nezodpovedá verzii servera</translation>
+    </message>
+    <message>
+        <source>Too many connections.</source>
+        <translation>Príliš veľa pripojení.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- too many clients connected to the server, wait for a while and try again</source>
+        <translation>Možné príčiny:
+- k serveru je pripojených príliš veľa klientov, chvíľu počkajte a skúste to znova</translation>
+    </message>
+    <message>
+        <source>Authentication failed.</source>
+        <translation>Overenie zlyhalo.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered wrong username or password
+- you don&apos;t have permission to connect the server application</source>
+        <translation>Možné príčiny:
+- zadali ste nesprávne používateľské meno alebo heslo
+- nemáte oprávnenie pripojiť sa k serverovej aplikácii</translation>
+    </message>
+    <message>
+        <source>Connection was refused.</source>
+        <translation>Pripojenie bolo odmietnuté.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered wrong host name or IP address of server application
+- server application is not running on specified host machine
+- server application does not allow connection over the network
+- IP traffic is blocked along the network path to the server application</source>
+        <translation>Možné príčiny:
+- zadali ste nesprávny názov hostiteľa alebo IP adresu serverovej aplikácie
+- serverová aplikácia na zadanom hostiteľovi nebeží
+- serverová aplikácia nepovoľuje pripojenie cez sieť
+- prevádzka IP je na sieťovej ceste k serverovej aplikácii blokovaná</translation>
+    </message>
+    <message>
+        <source>Remote host did not properly respond after a period of time.</source>
+        <translation>Vzdialený hostiteľ v stanovenom čase správne neodpovedal.</translation>
+    </message>
+    <message>
+        <source>Connection has failed with error code %1.</source>
+        <translation>Pripojenie zlyhalo, kód chyby %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgAbout</name>
+    <message>
+        <source>About</source>
+        <translation>O aplikácii</translation>
+    </message>
+    <message>
+        <source>Installed plugins</source>
+        <translation>Nainštalované zásuvné moduly</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plugin version</source>
+        <translation>Verzia modulu</translation>
+    </message>
+    <message>
+        <source>DB</source>
+        <translation>DB</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavrieť</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgConnect</name>
+    <message>
+        <source>Connect to server</source>
+        <translation>Pripojiť k serveru</translation>
+    </message>
+    <message>
+        <source>Server Application to manage:</source>
+        <translation>Spravovaná serverová aplikácia:</translation>
+    </message>
+    <message>
+        <source>Server Application is running on :</source>
+        <translation>Serverová aplikácia beží na:</translation>
+    </message>
+    <message>
+        <source>This computer (local)</source>
+        <translation>Tomto počítači (lokálne)</translation>
+    </message>
+    <message>
+        <source>Remote computer (DNS name or IP address)</source>
+        <translation>Vzdialenom počítači (názov DNS alebo IP adresa)</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hostiteľ:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Používateľské meno:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Heslo:</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect</source>
+        <translation>&amp;Pripojiť</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgFailed</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Administračná konzola Tovan</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the server application.</source>
+        <translation>K serverovej aplikácii sa nepodarilo pripojiť.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgSettings</name>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Start Up</source>
+        <translation>Spustenie</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Pripojenie</translation>
+    </message>
+    <message>
+        <source>Show connect dialog</source>
+        <translation>Zobraziť dialóg pripojenia</translation>
+    </message>
+    <message>
+        <source>Splash Screen</source>
+        <translation>Úvodná obrazovka</translation>
+    </message>
+    <message>
+        <source>Show main splash screen</source>
+        <translation>Zobraziť úvodnú obrazovku konzoly</translation>
+    </message>
+    <message>
+        <source>Show plug-in&apos;s splash screen</source>
+        <translation>Zobraziť úvodnú obrazovku zásuvného modulu</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Preferred Language</source>
+        <translation>Uprednostňovaný jazyk</translation>
+    </message>
+    <message>
+        <source>First:</source>
+        <translation>Prvý:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angličtina</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Čeština</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slovenčina</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Nemčina</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francúzština</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ruština</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Holandčina</translation>
+    </message>
+    <message>
+        <source>Second:</source>
+        <translation>Druhý:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>WndAMain</name>
+    <message>
+        <source>&amp;Connect...</source>
+        <translation>&amp;Pripojiť...</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Pripojiť</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>&amp;Odpojiť</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Odpojiť</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Koniec</translation>
+    </message>
+    <message>
+        <source>Quits the application</source>
+        <translation>Ukončí aplikáciu</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O aplikácii</translation>
+    </message>
+    <message>
+        <source>About this Application</source>
+        <translation>Informácie o tejto aplikácii</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Pripojenia</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Záložky</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Okná</translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation>&amp;Akcia</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomocník</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Okno</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmarks</source>
+        <translation>&amp;Záložky</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Nastavenia</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Možnosti...</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Pripravené.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Pripája sa...</translation>
+    </message>
+    <message>
+        <source>Connection failed (server application runs old communication library)</source>
+        <translation>Pripojenie zlyhalo (serverová aplikácia používa starú komunikačnú knižnicu)</translation>
+    </message>
+    <message>
+        <source>No administration plugin module loaded</source>
+        <translation>Nie je načítaný žiadny administračný zásuvný modul</translation>
+    </message>
+    <message>
+        <source>&amp;Manage bookmarks...</source>
+        <translation>&amp;Spravovať záložky...</translation>
+    </message>
+    <message>
+        <source>No administration plugin module loaded!</source>
+        <translation>Nie je načítaný žiadny administračný zásuvný modul!</translation>
+    </message>
+    <message>
+        <source>Unknown application</source>
+        <translation>Neznáma aplikácia</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Kaskáda</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Dlaždice</translation>
+    </message>
+    <message>
+        <source>&amp;Windows...</source>
+        <translation>&amp;Okná...</translation>
+    </message>
+    <message>
+        <source>Changes in language settings require restart of Administration Console.</source>
+        <translation>Zmeny nastavenia jazyka sa prejavia až po reštarte administračnej konzoly.</translation>
+    </message>
+    <message>
+        <source>%1.%2 (build %3)</source>
+        <translation>%1.%2 (zostava %3)</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Verzia %1</translation>
+    </message>
+    <message>
+        <source>Copyright © %1 %2</source>
+        <translation>Copyright © %1 %2</translation>
+    </message>
+    <message>
+        <source>the Tovan developers</source>
+        <translation>vývojári Tovan</translation>
+    </message>
+    <message>
+        <source>Bookmark file not found</source>
+        <translation>Súbor záložiek sa nenašiel</translation>
+    </message>
+    <message>
+        <source>Bad bookmark file</source>
+        <translation>Neplatný súbor záložiek</translation>
+    </message>
+    <message>
+        <source>Passwords don&apos;t match!</source>
+        <translation>Heslové frázy sa nezhodujú!</translation>
+    </message>
+    <message>
+        <source>The bookmarks were not saved.
+
+%1</source>
+        <translation>Záložky sa neuložili.
+
+%1</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>bez názvu</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>zlyhalo</translation>
+    </message>
+</context>
+<context>
+    <name>WndProgress</name>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Prerušiť</translation>
+    </message>
+</context>
+<context>
+    <name>dlgwindows</name>
+    <message>
+        <source>Windows</source>
+        <translation>Okná</translation>
+    </message>
+    <message>
+        <source>Opened windows</source>
+        <translation>Otvorené okná</translation>
+    </message>
+    <message>
+        <source>&amp;Activate</source>
+        <translation>&amp;Aktivovať</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close window</source>
+        <translation>&amp;Zavrieť okno</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Dlaždice</translation>
+    </message>
+    <message>
+        <source>Ca&amp;scade</source>
+        <translation>&amp;Kaskáda</translation>
+    </message>
+</context>
+<context>
+    <name>editbookmark</name>
+    <message>
+        <source>Bookmark</source>
+        <translation>Záložka</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Názov:</translation>
+    </message>
+    <message>
+        <source>New connection</source>
+        <translation>Nové pripojenie</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Server application to manage:</source>
+        <translation>Spravovaná serverová aplikácia:</translation>
+    </message>
+    <message>
+        <source>Server Application is running on :</source>
+        <translation>Serverová aplikácia beží na:</translation>
+    </message>
+    <message>
+        <source>This computer (local)</source>
+        <translation>Tomto počítači (lokálne)</translation>
+    </message>
+    <message>
+        <source>Remote computer (DNS name or IP address)</source>
+        <translation>Vzdialenom počítači (názov DNS alebo IP adresa)</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hostiteľ:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Používateľské meno:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Heslo:</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Uložiť heslo</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>editdlg</name>
+    <message>
+        <source>Folder name</source>
+        <translation>Názov priečinka</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Názov priečinka:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>encryptdlg</name>
+    <message>
+        <source>Encrypt bookmarks</source>
+        <translation>Šifrovanie záložiek</translation>
+    </message>
+    <message>
+        <source>To protect bookmarks from unauthorized use, it is recommended that you set a passphrase, which will be used to encrypt bookmark file. If you set blank passphrase, bookmarks will be not encrypted.</source>
+        <translation>Aby ste záložky ochránili pred neoprávneným použitím, odporúčame nastaviť heslovú frázu, ktorou sa zašifruje súbor záložiek. Ak heslovú frázu necháte prázdnu, záložky nebudú šifrované.</translation>
+    </message>
+    <message>
+        <source>Enter passphrase:</source>
+        <translation>Zadajte heslovú frázu:</translation>
+    </message>
+    <message>
+        <source>Verify passphrase:</source>
+        <translation>Potvrďte heslovú frázu:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>passwdedt</name>
+    <message>
+        <source>Passphrase</source>
+        <translation>Heslová fráza</translation>
+    </message>
+    <message>
+        <source>Enter passphrase for your bookmark file:</source>
+        <translation>Zadajte heslovú frázu k súboru záložiek:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>tbookmark</name>
+    <message>
+        <source>Manage bookmarks</source>
+        <translation>Správa záložiek</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplikácia</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hostiteľ</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Používateľ</translation>
+    </message>
+    <message>
+        <source>New &amp;item</source>
+        <translation>Nová zá&amp;ložka</translation>
+    </message>
+    <message>
+        <source>New &amp;folder</source>
+        <translation>&amp;Nový priečinok</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Upraviť</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Odstrániť</translation>
+    </message>
+    <message>
+        <source>E&amp;ncrypt</source>
+        <translation>Š&amp;ifrovať</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavrieť</translation>
+    </message>
+</context>
+</TS>
