@@ -40,6 +40,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QCoreApplication::addLibraryPath(QStringLiteral("."));
+    Startup::identifyApplication();
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovan"));
 
     std::unique_ptr<QLabel> splash = Startup::showSplash(settings, Startup::SplashPause);

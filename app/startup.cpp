@@ -1,27 +1,39 @@
 #include "startup.h"
 
 #include "languages.h"
+#include "pixmaps.h"
 #include "wndamain.h"
 #include "tovan/kontcontainer.h"
+#include "tovan/plugininterface.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
+
+#include <memory>
 
 std::unique_ptr<QLabel> Startup::showSplash(QSettings &settings, std::chrono::milliseconds pause)
 {
     auto splash = std::make_unique<QLabel>(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     splash->setObjectName(QStringLiteral("splash"));
-    const QPixmap image(QStringLiteral(":/images/splash.png"));
-    splash->setPixmap(image);
-    splash->resize(image.size());
+    // Sized from the image's header: the pixels are decoded only for a splash
+    // that is shown, so a start without it does not pay for them.
+    const QString image = QStringLiteral(":/images/splash.png");
+    splash->resize(QImageReader(image).size());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         splash->move(screen->geometry().center() - QPoint(splash->width() / 2, splash->height() / 2));
     if (KontContainer::readSettingsBool(settings, QStringLiteral("/Admin/show_main_splash"), true)) {
+        splash->setPixmap(Pixmaps::load(image));
         splash->show();
         splash->repaint();
         QCoreApplication::processEvents();
@@ -36,10 +48,44 @@ bool Startup::installTranslation(QTranslator &translator, QSettings &settings)
         QStringLiteral("tadmin"),
         KontContainer::readSettingsInt(settings, QStringLiteral("/Admin/preferred_language_1"), 0),
         KontContainer::readSettingsInt(settings, QStringLiteral("/Admin/preferred_language_2"), 0));
-    if (file.isEmpty() || !translator.load(file))
+    if (file.isEmpty() || !translator.load(file)) {
+        qCDebug(lcStartup) << "no translation";
         return false;
+    }
+    qCDebug(lcStartup) << "translation" << file;
     return QCoreApplication::installTranslator(&translator);
 }
+
+namespace {
+
+using Startup::lcStartup;
+
+void reportStart(WndAMain &window)
+{
+    if (!lcStartup().isDebugEnabled())
+        return;
+    KontContainer &container = window.container();
+    qCDebug(lcStartup) << "program folder" << QDir::currentPath();
+    const int modules = container.runInt(0, TovanKeys::Modules);
+    for (int s = 10000; s < modules; ++s)
+        qCDebug(lcStartup) << "plug-in" << container.runString(s, TovanKeys::Path) << "section" << s;
+    // Idle: the event loop is about to wait, with the main window on the
+    // screen (exposed, and so painted), nothing left to do.
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &window,
+                                   [&window, connection] {
+                                       const QWindow *handle = window.windowHandle();
+                                       if (!handle || !handle->isExposed())
+                                           return;
+                                       qCDebug(lcStartup) << "idle";
+                                       QObject::disconnect(*connection);
+                                   });
+}
+
+} // namespace
 
 void Startup::begin(WndAMain &window, const CommandLineRequest &request)
 {
@@ -50,4 +96,19 @@ void Startup::begin(WndAMain &window, const CommandLineRequest &request)
                                           QStringLiteral("/Admin/show_connect_dialog"), true)) {
         window.slotActionConnect();
     }
+    reportStart(window);
 }
+
+void Startup::identifyApplication()
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOVAN_APPLICATION_ID));
+    // Every size is decoded here, and on X11 handed to the window manager
+    // with each window; the desktop's menus take the installed icons, so
+    // the windows carry up to 64 pixels and its double for dense screens.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/images/app_%1.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
+}
+
+Q_LOGGING_CATEGORY(Startup::lcStartup, "tovan.startup", QtWarningMsg)

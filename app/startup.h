@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+class QLoggingCategory;
 class QSettings;
 class QTranslator;
 class WndAMain;
@@ -34,5 +35,17 @@ bool installTranslation(QTranslator &translator, QSettings &settings);
 // describes, scheduled for once the event loop runs; otherwise the connect
 // dialog, unless the settings switch it off.
 void begin(WndAMain &window, const CommandLineRequest &request);
+
+// Tells the desktop which entry the console's windows belong to, and gives
+// every window without an icon of its own (the main window, every dialog)
+// the application's icon.
+void identifyApplication();
+
+// Start-up diagnostics, off unless asked for with
+// QT_LOGGING_RULES="tovan.startup.debug=true": the program folder, the
+// translation loaded, every registered plug-in, and "idle" once the event
+// loop first waits with the main window on the screen. Installation checks and
+// the start-up benchmark read them.
+const QLoggingCategory &lcStartup();
 
 } // namespace Startup

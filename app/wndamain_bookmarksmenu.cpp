@@ -8,6 +8,7 @@
 #include "connectdialog.h"
 #include "enterpassword.h"
 #include "messagebox.h"
+#include "pixmaps.h"
 #include "tovan/plugininterface.h"
 
 #include <QAction>
@@ -38,13 +39,13 @@ constexpr int RebuildDelayMs = 5;
 // Made on the first build and kept for the run.
 const QPixmap &folderPixmap()
 {
-    static const QPixmap pixmap(QStringLiteral(":/images/folder_closed.png"));
+    static const QPixmap pixmap = Pixmaps::load(QStringLiteral(":/images/folder_closed.png"));
     return pixmap;
 }
 
 const QPixmap &defaultBookmarkPixmap()
 {
-    static const QPixmap pixmap(QStringLiteral(":/images/bookmark.png"));
+    static const QPixmap pixmap = Pixmaps::load(QStringLiteral(":/images/bookmark.png"));
     return pixmap;
 }
 

@@ -4,6 +4,7 @@
 #include "editbookmark.h"
 #include "editdlg.h"
 #include "messagebox.h"
+#include "pixmaps.h"
 #include "tovan/kontcontainer.h"
 #include "tovan/plugininterface.h"
 
@@ -59,9 +60,9 @@ Bookmarks::Bookmarks(BookmarkStore &store, KontContainer &container, QWidget *pa
     , m_store(store)
     , m_container(container)
 {
-    m_bookmarkIcon = QPixmap(QStringLiteral(":/images/bookmark.png"));
-    m_folderClosedIcon = QPixmap(QStringLiteral(":/images/folder_closed.png"));
-    m_folderOpenIcon = QPixmap(QStringLiteral(":/images/folder_open.png"));
+    m_bookmarkIcon = Pixmaps::load(QStringLiteral(":/images/bookmark.png"));
+    m_folderClosedIcon = Pixmaps::load(QStringLiteral(":/images/folder_closed.png"));
+    m_folderOpenIcon = Pixmaps::load(QStringLiteral(":/images/folder_open.png"));
 
     m_lvTree->setSortingEnabled(false);
     m_lvTree->setRootIsDecorated(true);

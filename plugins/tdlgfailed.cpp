@@ -1,5 +1,6 @@
 #include "tdlgfailed.h"
 
+#include "pixmaps.h"
 #include "ui_tdlgfailed.h"
 
 TDlgFailed::TDlgFailed(QWidget *parent, Qt::WindowFlags flags)
@@ -8,6 +9,7 @@ TDlgFailed::TDlgFailed(QWidget *parent, Qt::WindowFlags flags)
     m_ui->setupUi(this);
     m_ui->GroupBox1Layout->setAlignment(Qt::AlignTop);
     PixmapLabel1 = m_ui->PixmapLabel1;
+    PixmapLabel1->setPixmap(Pixmaps::load(QStringLiteral(":/images/warning.png")));
     m_lbError = m_ui->m_lbError;
     m_lbDesc = m_ui->m_lbDesc;
     GroupBox1 = m_ui->GroupBox1;

@@ -1,5 +1,7 @@
 #include "wndprogress.h"
 
+#include "pixmaps.h"
+
 #include <QApplication>
 #include <QBitmap>
 #include <QEvent>
@@ -92,7 +94,7 @@ void WndProgress::slotTimer()
 {
     if (m_ticks % TicksPerFrame == 0) {
         ++m_frame;
-        QPixmap picture(QStringLiteral(":/images/progress%1.png").arg(m_frame % FrameCount));
+        QPixmap picture = Pixmaps::load(QStringLiteral(":/images/progress%1.png").arg(m_frame % FrameCount));
         if (!picture.isNull() && !picture.hasAlphaChannel())
             picture.setMask(picture.createHeuristicMask(true));
         txtPixmap->setPixmap(picture);

@@ -1,5 +1,6 @@
 #include "tdlgabout.h"
 
+#include "pixmaps.h"
 #include "ui_tdlgabout.h"
 
 #include <QHeaderView>
@@ -18,6 +19,7 @@ TDlgAbout::TDlgAbout(QWidget *parent, const QString &name, bool modal, Qt::Windo
     m_txVersion = m_ui->m_txVersion;
     m_txCopyright = m_ui->m_txCopyright;
     PixmapLabel1 = m_ui->PixmapLabel1;
+    PixmapLabel1->setPixmap(Pixmaps::load(QStringLiteral(":/sdk/logo.png")));
     m_lvModules = m_ui->m_lvModules;
     PushButton17 = m_ui->PushButton17;
 

@@ -6,6 +6,7 @@
 // --preview also writes an enlarged view of every image over light and dark
 // backgrounds ("preview-<name>.png"), for checking the pixels by eye.
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -19,6 +20,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +38,20 @@ const QColor kSignal(0x3c, 0xe0, 0x8a);
 QImage transparentImage(int w, int h)
 {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+// Images drawn with QPainter are drawn once per scale: 1, then 2 for dense
+// screens ("name@2x.png"). A canvas has the image's size in logical pixels
+// and the scale as its device pixel ratio, so the drawing code stays the same
+// and QPainter renders it at the finer resolution.
+int drawScale = 1;
+
+QImage canvas(int w, int h, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
+{
+    QImage img(w * drawScale, h * drawScale, format);
+    img.setDevicePixelRatio(drawScale);
     img.fill(Qt::transparent);
     return img;
 }
@@ -120,6 +137,101 @@ void drawEmblem(QPainter &p, const QRectF &box, bool withShadow)
     p.restore();
 }
 
+// ---------------------------------------------------------------- application icon
+
+// The emblem alone, for the desktop's menus, task bars and window frames.
+// From 48 pixels on it keeps a margin and its shadow, as desktop icons do;
+// smaller ones use the whole square so the network stays legible.
+QImage drawAppIcon(int size)
+{
+    QImage img = transparentImage(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (size <= 16) {
+        // Scaled down, the emblem's thin lines and rings blur into the tile:
+        // at 16 pixels it is laid on whole pixels, without gloss or rings.
+        QLinearGradient tile(0, 0, size, size);
+        tile.setColorAt(0.0, kBlueLight);
+        tile.setColorAt(0.55, kBlue);
+        tile.setColorAt(1.0, kBlueDark);
+        p.setPen(QPen(kBlueDark.darker(130), 1));
+        p.setBrush(tile);
+        p.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), 3.5, 3.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4, 4, 8, 2));
+        p.drawRect(QRectF(7, 4, 2, 8));
+        for (const QPointF &n : {QPointF(4, 5), QPointF(12, 5), QPointF(8, 11.5)})
+            p.drawEllipse(n, 2.1, 2.1);
+        p.end();
+        return img;
+    }
+    const bool large = size >= 48;
+    const double margin = large ? size / 16.0 : 0.0;
+    drawEmblem(p, QRectF(margin, margin * 0.6, size - 2 * margin, size - 2 * margin), large);
+    p.end();
+    return img;
+}
+
+QString svgColor(const QColor &c)
+{
+    return c.name(QColor::HexRgb);
+}
+
+// The same emblem as a scalable icon, written from drawEmblem's proportions on
+// a 256 unit square with the margin of the large icons.
+QByteArray appIconSvg()
+{
+    const double size = 256, m = size / 16.0, s = size - 2 * m;
+    const double x0 = m, y0 = m * 0.6, r = s * 0.24;
+    const double inset = s / 56.0;
+    const auto num = [](double v) { return QString::number(v, 'f', 2); };
+    const auto at = [&](double fx, double fy) {
+        return QStringLiteral("%1 %2").arg(num(x0 + s * fx), num(y0 + s * fy));
+    };
+    QString svg;
+    QTextStream out(&svg);
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+        << "  <defs>\n"
+        << "    <linearGradient id=\"tile\" x1=\"" << num(x0) << "\" y1=\"" << num(y0) << "\" x2=\""
+        << num(x0 + s) << "\" y2=\"" << num(y0 + s) << "\" gradientUnits=\"userSpaceOnUse\">\n"
+        << "      <stop offset=\"0\" stop-color=\"" << svgColor(kBlueLight) << "\"/>\n"
+        << "      <stop offset=\"0.55\" stop-color=\"" << svgColor(kBlue) << "\"/>\n"
+        << "      <stop offset=\"1\" stop-color=\"" << svgColor(kBlueDark) << "\"/>\n"
+        << "    </linearGradient>\n"
+        << "    <linearGradient id=\"gloss\" x1=\"0\" y1=\"" << num(y0) << "\" x2=\"0\" y2=\""
+        << num(y0 + s * 0.5) << "\" gradientUnits=\"userSpaceOnUse\">\n"
+        << "      <stop offset=\"0\" stop-color=\"#ffffff\" stop-opacity=\"0.35\"/>\n"
+        << "      <stop offset=\"1\" stop-color=\"#ffffff\" stop-opacity=\"0\"/>\n"
+        << "    </linearGradient>\n"
+        << "  </defs>\n";
+    for (int i = 3; i >= 1; --i) {
+        out << "  <rect x=\"" << num(x0 - i * 0.5) << "\" y=\"" << num(y0 + s * 0.02 * i - i * 0.5)
+            << "\" width=\"" << num(s + i) << "\" height=\"" << num(s + i) << "\" rx=\"" << num(r)
+            << "\" fill=\"#000000\" fill-opacity=\"0.086\"/>\n";
+    }
+    out << "  <rect x=\"" << num(x0 + inset) << "\" y=\"" << num(y0 + inset) << "\" width=\""
+        << num(s - 2 * inset) << "\" height=\"" << num(s - 2 * inset) << "\" rx=\"" << num(r)
+        << "\" fill=\"url(#tile)\" stroke=\"" << svgColor(kBlueDark.darker(130)) << "\" stroke-width=\""
+        << num(s / 28.0) << "\"/>\n"
+        << "  <rect x=\"" << num(x0 + s * 0.08) << "\" y=\"" << num(y0 + s * 0.06) << "\" width=\""
+        << num(s * 0.84) << "\" height=\"" << num(s * 0.42) << "\" rx=\"" << num(r * 0.7)
+        << "\" fill=\"url(#gloss)\"/>\n"
+        << "  <path d=\"M" << at(0.25, 0.33) << " L" << at(0.75, 0.33) << " M" << at(0.5, 0.33) << " L"
+        << at(0.5, 0.76) << "\" stroke=\"#ffffff\" stroke-width=\"" << num(s * 0.085)
+        << "\" stroke-linecap=\"round\" fill=\"none\"/>\n";
+    const double nr = s * 0.105;
+    for (const auto &n : {std::pair{0.25, 0.33}, std::pair{0.75, 0.33}, std::pair{0.5, 0.76}}) {
+        const QString cx = num(x0 + s * n.first), cy = num(y0 + s * n.second);
+        out << "  <circle cx=\"" << cx << "\" cy=\"" << cy << "\" r=\"" << num(nr) << "\" fill=\"#ffffff\"/>\n"
+            << "  <circle cx=\"" << cx << "\" cy=\"" << cy << "\" r=\"" << num(nr * 0.42) << "\" fill=\""
+            << svgColor(kBlue) << "\"/>\n";
+    }
+    out << "</svg>\n";
+    out.flush();
+    return svg.toUtf8();
+}
+
 // ---------------------------------------------------------------- splash
 
 // A fixed pseudo-random sequence, so the generated files never change.
@@ -135,7 +247,7 @@ struct Lcg {
 QImage drawSplash()
 {
     const int W = 400, H = 290;
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img = canvas(W, H, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -143,13 +255,13 @@ QImage drawSplash()
     bg.setColorAt(0.0, QColor(0x12, 0x2a, 0x4c));
     bg.setColorAt(0.6, QColor(0x0b, 0x1a, 0x31));
     bg.setColorAt(1.0, QColor(0x07, 0x10, 0x20));
-    p.fillRect(img.rect(), bg);
+    p.fillRect(QRectF(0, 0, W, H), bg);
 
     QRadialGradient glow(QPointF(W * 0.82, H * 0.18), W * 0.6);
     glow.setColorAt(0.0, QColor(0x2f, 0x7d, 0xd6, 120));
     glow.setColorAt(0.5, QColor(0x1f, 0x5a, 0xa8, 40));
     glow.setColorAt(1.0, QColor(0x1f, 0x5a, 0xa8, 0));
-    p.fillRect(img.rect(), glow);
+    p.fillRect(QRectF(0, 0, W, H), glow);
 
     // A quiet network of stations in the upper right.
     Lcg rng{20240611u};
@@ -247,7 +359,7 @@ QImage drawSplash()
 QImage drawLogo()
 {
     const int W = 182, H = 32;
-    QImage img = transparentImage(W, H);
+    QImage img = canvas(W, H);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -504,7 +616,7 @@ QPainterPath cablePath()
 // station to the right one, whose screen lights up as it arrives.
 QImage drawProgressFrame(int frame)
 {
-    QImage img = transparentImage(101, 95);
+    QImage img = canvas(101, 95);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -554,7 +666,7 @@ QImage drawProgressFrame(int frame)
 
 QImage drawWarning()
 {
-    QImage img = transparentImage(39, 40);
+    QImage img = canvas(39, 40);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -952,32 +1064,62 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QList<QPair<QString, QImage>> images;
-    images.append({QStringLiteral("splash.png"), drawSplash()});
-    images.append({QStringLiteral("logo.png"), drawLogo()});
-    images.append({QStringLiteral("connect.png"), drawConnectIcon()});
-    images.append({QStringLiteral("cascade.png"), drawCascadeIcon()});
-    images.append({QStringLiteral("tile.png"), drawTileIcon()});
-    images.append({QStringLiteral("help.png"), drawHelpIcon()});
+    // Every image of the console, drawn at each scale: QPainter drawings come
+    // out finer at scale 2; pixel drawings are doubled pixel for pixel, which
+    // keeps their edges as crisp as at scale 1.
+    QList<QPair<QString, std::function<QImage()>>> drawings;
+    drawings.append({QStringLiteral("splash.png"), drawSplash});
+    drawings.append({QStringLiteral("logo.png"), drawLogo});
+    drawings.append({QStringLiteral("connect.png"), drawConnectIcon});
+    drawings.append({QStringLiteral("cascade.png"), drawCascadeIcon});
+    drawings.append({QStringLiteral("tile.png"), drawTileIcon});
+    drawings.append({QStringLiteral("help.png"), drawHelpIcon});
     for (int i = 0; i < 9; ++i)
-        images.append({QStringLiteral("progress%1.png").arg(i), drawProgressFrame(i)});
-    images.append({QStringLiteral("warning.png"), drawWarning()});
-    images.append({QStringLiteral("folder_closed.png"), drawFolderClosed()});
-    images.append({QStringLiteral("folder_open.png"), drawFolderOpen()});
-    images.append({QStringLiteral("bookmark.png"), drawBookmarkIcon()});
-    images.append({QStringLiteral("menu_edit.png"), drawEditIcon()});
-    images.append({QStringLiteral("menu_delete.png"), drawDeleteIcon()});
-    images.append({QStringLiteral("menu_up.png"), drawArrow(17, true)});
-    images.append({QStringLiteral("menu_down.png"), drawArrow(17, false)});
-    images.append({QStringLiteral("menu_cut.png"), drawCutIcon()});
-    images.append({QStringLiteral("menu_copy.png"), drawCopyIcon()});
-    images.append({QStringLiteral("menu_paste.png"), drawPasteIcon()});
-    images.append({QStringLiteral("arrow_up.png"), drawArrow(15, true)});
-    images.append({QStringLiteral("arrow_down.png"), drawArrow(15, false)});
+        drawings.append({QStringLiteral("progress%1.png").arg(i), [i] { return drawProgressFrame(i); }});
+    drawings.append({QStringLiteral("warning.png"), drawWarning});
+    drawings.append({QStringLiteral("folder_closed.png"), drawFolderClosed});
+    drawings.append({QStringLiteral("folder_open.png"), drawFolderOpen});
+    drawings.append({QStringLiteral("bookmark.png"), drawBookmarkIcon});
+    drawings.append({QStringLiteral("menu_edit.png"), drawEditIcon});
+    drawings.append({QStringLiteral("menu_delete.png"), drawDeleteIcon});
+    drawings.append({QStringLiteral("menu_up.png"), [] { return drawArrow(17, true); }});
+    drawings.append({QStringLiteral("menu_down.png"), [] { return drawArrow(17, false); }});
+    drawings.append({QStringLiteral("menu_cut.png"), drawCutIcon});
+    drawings.append({QStringLiteral("menu_copy.png"), drawCopyIcon});
+    drawings.append({QStringLiteral("menu_paste.png"), drawPasteIcon});
+    drawings.append({QStringLiteral("arrow_up.png"), [] { return drawArrow(15, true); }});
+    drawings.append({QStringLiteral("arrow_down.png"), [] { return drawArrow(15, false); }});
+
+    QList<QPair<QString, QImage>> images;
+    for (int scale : {1, 2}) {
+        drawScale = scale;
+        for (const auto &drawing : drawings) {
+            QImage img = drawing.second();
+            QString name = drawing.first;
+            if (scale != 1) {
+                if (img.devicePixelRatio() != scale) // drawn pixel by pixel
+                    img = img.scaled(img.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+            }
+            images.append({name, img});
+        }
+    }
+    drawScale = 1;
+
+    // The application icon comes in the desktop's sizes instead.
+    for (int size : {16, 32, 48, 64, 128, 256})
+        images.append({QStringLiteral("app_%1.png").arg(size), drawAppIcon(size)});
 
     bool ok = true;
     for (const auto &entry : images)
         ok = save(entry.second, dir, entry.first) && ok;
+    QFile svg(dir + QStringLiteral("/app.svg"));
+    if (svg.open(QIODevice::WriteOnly) && svg.write(appIconSvg()) >= 0 && svg.flush()) {
+        std::printf("%s\n", qPrintable(svg.fileName()));
+    } else {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(svg.fileName()));
+        ok = false;
+    }
     if (!previewDir.isEmpty()) {
         QDir().mkpath(previewDir);
         for (const auto &entry : images)

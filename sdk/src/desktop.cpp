@@ -3,6 +3,7 @@
 #include "tovan/kontcontainer.h"
 #include "tovan/plugininterface.h"
 
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -53,7 +54,12 @@ Desktop::Desktop(QWidget *parent, QWidget *mainWindow, KontContainer *container)
     initSdkResources();
     setObjectName(QStringLiteral("desktop"));
     setBackground(palette().dark());
-    m_logo.load(QStringLiteral(":/sdk/logo.png"));
+    // On dense screens the logo drawn at twice the size, laid out as the
+    // plain one.
+    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0 && m_logo.load(QStringLiteral(":/sdk/logo@2x.png")))
+        m_logo.setDevicePixelRatio(2.0);
+    else
+        m_logo.load(QStringLiteral(":/sdk/logo.png"));
     connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         Q_EMIT windowActivated(sub ? sub->widget() : nullptr);
     });
