@@ -46,7 +46,9 @@ int main(int argc, char **argv)
     std::unique_ptr<QLabel> splash = Startup::showSplash(settings, Startup::SplashPause);
 
     QTranslator translator;
-    Startup::installTranslation(translator, settings);
+    QTranslator toolkitTranslator;
+    if (Startup::installTranslation(translator, settings))
+        Startup::installToolkitTranslation(toolkitTranslator, translator);
 
     auto mainWindow = std::make_unique<WndAMain>();
     mainWindow->setWindowTitle(QCoreApplication::translate("QObject", "Tovan Administration Console"));

@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QSettings>
@@ -54,6 +56,17 @@ bool Startup::installTranslation(QTranslator &translator, QSettings &settings)
     }
     qCDebug(lcStartup) << "translation" << file;
     return QCoreApplication::installTranslator(&translator);
+}
+
+bool Startup::installToolkitTranslation(QTranslator &toolkit, const QTranslator &console)
+{
+    const QString language = console.language();
+    if (language.isEmpty())
+        return false;
+    if (!toolkit.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&toolkit);
 }
 
 namespace {

@@ -31,6 +31,11 @@ std::unique_ptr<QLabel> showSplash(QSettings &settings, std::chrono::millisecond
 // it in the application; false when there is none.
 bool installTranslation(QTranslator &translator, QSettings &settings);
 
+// With the console translated, Qt's own texts (the buttons of message boxes,
+// the context menus of text fields) in the same language, from Qt's
+// translations folder when they are installed there; false otherwise.
+bool installToolkitTranslation(QTranslator &toolkit, const QTranslator &console);
+
 // What follows the shown main window: the direct connection the command line
 // describes, scheduled for once the event loop runs; otherwise the connect
 // dialog, unless the settings switch it off.

@@ -34,6 +34,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTranslator>
+#include <QLibraryInfo>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -401,7 +402,18 @@ private Q_SLOTS:
         const TDlgSettings options;
         const QString three = QCoreApplication::translate("BookmarkFile", DamagedFileMessage, nullptr, 3);
         const QString five = QCoreApplication::translate("BookmarkFile", DamagedFileMessage, nullptr, 5);
+        // Qt's own texts follow, where Qt ships the language.
+        QTranslator toolkit;
+        const bool toolkitShipped = QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                                  + QStringLiteral("/qtbase_%1.qm").arg(translator.language().left(2)));
+        QCOMPARE(Startup::installToolkitTranslation(toolkit, translator), toolkitShipped);
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        // Not every language of Qt's has every text.
+        const QString toolkitCancel = toolkit.translate("QPlatformTheme", "Cancel");
+        QCoreApplication::removeTranslator(&toolkit);
         QCoreApplication::removeTranslator(&translator);
+        if (!toolkitCancel.isEmpty())
+            QCOMPARE(cancel, toolkitCancel);
 
         QCOMPARE(shown, menus);
         QCOMPARE(connect.windowTitle(), connectCaption);
