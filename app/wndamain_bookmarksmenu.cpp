@@ -7,6 +7,7 @@
 #include "bookmarks.h"
 #include "connectdialog.h"
 #include "enterpassword.h"
+#include "menuentries.h"
 #include "messagebox.h"
 #include "pixmaps.h"
 #include "tovan/plugininterface.h"
@@ -65,23 +66,6 @@ bool entryNumber(int recordId, int *number)
         return false;
     *number = int(value);
     return true;
-}
-
-// Takes every entry out of a menu or toolbar. What it owns (entries, the
-// buttons' actions with their buttons, submenus) is deleted once the current
-// event is over: the entry or button whose click started this rebuild may
-// still be delivering that click.
-void discardEntries(QWidget *holder)
-{
-    const QList<QAction *> actions = holder->actions();
-    for (QAction *action : actions) {
-        holder->removeAction(action);
-        if (action->parent() == holder)
-            action->deleteLater();
-    }
-    const QList<QMenu *> submenus = holder->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QMenu *submenu : submenus)
-        submenu->deleteLater();
 }
 
 Qt::KeyboardModifiers systemModifiers()
@@ -152,8 +136,8 @@ void WndAMain::slotMenuBookmarks()
     const QPixmap &folderIcon = folderPixmap();
     const QIcon bookmarkIcon(defaultBookmarkPixmap());
 
-    discardEntries(m_bookmarksToolbar);
-    discardEntries(m_bookmarksMenu);
+    MenuEntries::discard(m_bookmarksToolbar, true);
+    MenuEntries::discard(m_bookmarksMenu, true);
 
     m_bookmarksMenu->addAction(tr("&Manage bookmarks..."))->setData(ManageEntry);
     BookmarkStore &store = m_bm.m_bookmarkStore;

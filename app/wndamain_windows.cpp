@@ -5,6 +5,7 @@
 
 #include "languages.h"
 #include "listwindow.h"
+#include "menuentries.h"
 #include "ttoolbar.h"
 #include "tovan/desktop.h"
 #include "tovan/plugininterface.h"
@@ -44,19 +45,6 @@ const QIcon &helpIcon()
     return icon;
 }
 
-// Takes every entry out of a menu or toolbar. The ones it owns are deleted
-// once the current event is over: the entry or button whose click started
-// this rebuild is still delivering that click.
-void discardEntries(QWidget *holder)
-{
-    const QList<QAction *> actions = holder->actions();
-    for (QAction *action : actions) {
-        holder->removeAction(action);
-        if (action->parent() == holder)
-            action->deleteLater();
-    }
-}
-
 // The part of a caption after its last " - " (plug-ins caption their windows
 // "<server> - <what>"), or the whole caption.
 QString shortCaption(const QString &caption)
@@ -78,9 +66,9 @@ void WndAMain::slotMenuWindow()
     QWidget *active = m_desktop->activePluginWindow();
     m_disconnectAction->setEnabled(active != nullptr);
 
-    discardEntries(m_windowMenu);
-    discardEntries(m_helpMenu);
-    discardEntries(m_windowsToolbar);
+    MenuEntries::discard(m_windowMenu);
+    MenuEntries::discard(m_helpMenu);
+    MenuEntries::discard(m_windowsToolbar);
     m_windowMap.clear();
 
     m_windowMenu->addAction(cascadeIcon(), tr("&Cascade"))->setData(CascadeEntry);

@@ -1,6 +1,7 @@
 // Times opening the bookmark manager over 10,000 bookmarks: building the
 // dialog and filling its tree, then writing the order back as closing does.
 // Runs headless in a private HOME. Run: bench_bookmarkmanager [runs].
+#include "benchplugins.h"
 #include "benchutil.h"
 #include "bookmarks.h"
 #include "tovan/kontcontainer.h"
@@ -17,23 +18,6 @@
 namespace {
 
 using namespace Bench;
-
-// Four plug-ins with icons, as a registered console has them.
-void addPlugins(KontContainer &container)
-{
-    QImage icon(16, 16, QImage::Format_ARGB32);
-    icon.fill(QColor(0x30, 0x60, 0xa0));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    icon.save(&buffer, "PNG");
-    for (int i = 0; i < 4; ++i) {
-        container.setRunInt(10000 + i, TovanKeys::Id, 1 + i);
-        container.setRunString(10000 + i, TovanKeys::Name, QStringLiteral("Server %1").arg(i + 1));
-        container.setData(10000 + i, TovanKeys::Icon16, png.constData(), int(png.size()));
-    }
-    container.setRunInt(0, TovanKeys::Modules, 10004);
-}
 
 // 500 folders of 20 bookmarks each, every tenth folder inside the one
 // before it, in pre-order.

@@ -2,6 +2,7 @@
 // bookmarks in 50 folders (the goal is under 100 ms), and the same with the
 // previous build's entries deleted as the event loop would.
 // Runs headless in a private HOME. Run: bench_bookmarksmenu [runs].
+#include "benchplugins.h"
 #include "benchutil.h"
 #include "wndamain.h"
 #include "tovan/kontcontainer.h"
@@ -19,23 +20,6 @@
 namespace {
 
 using namespace Bench;
-
-// Four plug-ins with icons, as a registered console has them.
-void addPlugins(KontContainer &container)
-{
-    QImage icon(16, 16, QImage::Format_ARGB32);
-    icon.fill(QColor(0x30, 0x60, 0xa0));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    icon.save(&buffer, "PNG");
-    for (int i = 0; i < 4; ++i) {
-        container.setRunInt(10000 + i, TovanKeys::Id, 1 + i);
-        container.setRunString(10000 + i, TovanKeys::Name, QStringLiteral("Server %1").arg(i + 1));
-        container.setData(10000 + i, TovanKeys::Icon16, png.constData(), int(png.size()));
-    }
-    container.setRunInt(0, TovanKeys::Modules, 10004);
-}
 
 // 50 folders of 20 bookmarks each, every fifth folder at the top and the
 // others inside the one before; one bookmark in fifty is a toolbar button

@@ -1,0 +1,31 @@
+// Emptying a menu or toolbar that is rebuilt, possibly from within a click on
+// one of its own entries.
+#pragma once
+
+#include <QAction>
+#include <QList>
+#include <QMenu>
+#include <QWidget>
+
+namespace MenuEntries {
+
+// Takes every entry out of a menu or toolbar. What it owns (entries, the
+// buttons' actions with their buttons, and with submenusToo its submenus) is
+// deleted once the current event is over: the entry or button whose click
+// started the rebuild may still be delivering that click.
+inline void discard(QWidget *holder, bool submenusToo = false)
+{
+    const QList<QAction *> actions = holder->actions();
+    for (QAction *action : actions) {
+        holder->removeAction(action);
+        if (action->parent() == holder)
+            action->deleteLater();
+    }
+    if (!submenusToo)
+        return;
+    const QList<QMenu *> submenus = holder->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QMenu *submenu : submenus)
+        submenu->deleteLater();
+}
+
+} // namespace MenuEntries
