@@ -113,13 +113,20 @@ int ConnectDialog::selectedSection() const
 
 QString ConnectDialog::host() const
 {
-    return m_radioLocal->isChecked() ? QStringLiteral("localhost") : m_comboHost->currentText();
+    return m_radioLocal->isChecked() ? QStringLiteral("localhost") : typedHost();
+}
+
+QString ConnectDialog::typedHost() const
+{
+    // A tab separates the history's entries and has no place in a host
+    // name; a pasted one would otherwise split the host in two entries.
+    return m_comboHost->currentText().remove(HostSeparator);
 }
 
 void ConnectDialog::slotOk()
 {
     if (!m_radioLocal->isChecked()) {
-        const QString current = m_comboHost->currentText();
+        const QString current = typedHost();
         const QStringList stored =
             m_container->getString(0, LastHosts, true, LastHostsPath, QString()).split(HostSeparator);
         QString history = current;

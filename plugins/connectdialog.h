@@ -63,6 +63,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    QString typedHost() const;
     QWidget *m_mainWindow;
     KontContainer *m_container;
 };

@@ -231,6 +231,24 @@ private Q_SLOTS:
         QCOMPARE(items(next.m_comboHost), listedNext);
     }
 
+    // A pasted tab cannot split a host in two history entries.
+    void pastedTabInHost()
+    {
+        store().setValue(QStringLiteral("Admin/last_local"), false);
+        store().setValue(QStringLiteral("Admin/last_hosts"), QStringLiteral("a\tb"));
+        QWidget mainWindow;
+        KontContainer container;
+        ConnectDialog dialog(&mainWindow, &container);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit *hostEdit = dialog.m_comboHost->lineEdit();
+        hostEdit->selectAll();
+        hostEdit->insert(QStringLiteral("db\t1.example"));
+        QTest::mouseClick(dialog.ButtonOk, Qt::LeftButton);
+        QCOMPARE(dialog.host(), QStringLiteral("db1.example"));
+        QCOMPARE(store().value(QStringLiteral("Admin/last_hosts")).toString(), QStringLiteral("db1.example\ta\tb"));
+    }
+
     // Shift held at a key press in the user or password field asks for
     // logging; releasing Shift takes it back. Shift+Enter connects like Enter.
     void logFlag_data()
