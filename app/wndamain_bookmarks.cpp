@@ -3,7 +3,6 @@
 #include "wndamain.h"
 
 #include "enterpassword.h"
-#include "messagebox.h"
 
 void WndAMain::slotLoadBookmarks()
 {
@@ -15,8 +14,7 @@ void WndAMain::slotLoadBookmarks()
         m_bm.m_bookmarkStore.clear();
     }
     slotMenuBookmarks();
-    if (!file.damageMessage().isEmpty())
-        ConsoleMessage::warning(this, file.damageMessage());
+    reportBookmarkDamage(this, file);
 }
 
 void WndAMain::slotPassword()
@@ -25,7 +23,6 @@ void WndAMain::slotPassword()
     const PassphraseChange change = changeBookmarkPassphrase(this, file);
     if (change.storeReloaded) {
         slotMenuBookmarks();
-        if (!file.damageMessage().isEmpty())
-            ConsoleMessage::warning(this, file.damageMessage());
+        reportBookmarkDamage(this, file);
     }
 }

@@ -10,6 +10,7 @@
 #include "menuentries.h"
 #include "messagebox.h"
 #include "pixmaps.h"
+#include "pluginregistry.h"
 #include "tovan/plugininterface.h"
 
 #include <QAction>
@@ -99,24 +100,13 @@ public:
         if (known != m_plugins.cend())
             return *known;
         Plugin plugin;
-        plugin.section = sectionOf(m_container, application);
-        int size = 0;
+        plugin.section = findPluginSection(m_container, application);
         if (plugin.section >= 0) {
-            const char *png = m_container.getData(plugin.section, TovanKeys::Icon16, &size);
-            if (png && size > 0 && plugin.pixmap.loadFromData(reinterpret_cast<const uchar *>(png), uint(size), "PNG"))
+            plugin.pixmap = Pixmaps::pluginIcon(m_container, plugin.section);
+            if (!plugin.pixmap.isNull())
                 plugin.icon = QIcon(plugin.pixmap);
         }
         return *m_plugins.insert(application, plugin);
-    }
-
-    // The first plug-in section whose "id" is application, or -1.
-    static int sectionOf(KontContainer &container, int application)
-    {
-        const int modules = container.runInt(0, TovanKeys::Modules);
-        for (int section = FirstPluginSection; section < modules; ++section)
-            if (container.runInt(section, TovanKeys::Id) == application)
-                return section;
-        return -1;
     }
 
 private:
@@ -216,8 +206,7 @@ void WndAMain::slotPopupBookmarks(int id)
             file.setCipherKey(file.passphraseDigest);
             store.clear();
             file.loadBookmarks(BookmarkFile::PassphrasePrompt());
-            if (!file.damageMessage().isEmpty())
-                ConsoleMessage::warning(this, file.damageMessage());
+            reportBookmarkDamage(this, file);
         }
         runBookmarkManager(this, file, m_container, [this] { slotPassword(); });
         // Saved whatever closed the manager: a passphrase switched off only
@@ -243,7 +232,7 @@ void WndAMain::slotPopupBookmarks(int id)
     const BookmarkItem item = *record;
 
     if (item.savePassword) {
-        const int section = PluginLookup::sectionOf(m_container, item.application);
+        const int section = findPluginSection(m_container, item.application);
         if (section < 0) {
             ConsoleMessage::warning(this, tr("Unknown application"));
             return;

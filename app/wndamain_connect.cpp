@@ -77,10 +77,10 @@ void WndAMain::actionConnect(int section)
 
 void WndAMain::actionConnect()
 {
-    const int modules = m_container.runInt(0, TovanKeys::Modules);
-    int section = 10000;
-    while (section < modules && m_container.runInt(section, TovanKeys::Id) != m_reqId)
-        ++section;
+    // Without a plug-in of that id, the first section past the plug-ins.
+    int section = findPluginSection(m_container, m_reqId);
+    if (section < 0)
+        section = m_container.runInt(0, TovanKeys::Modules);
     QString host = m_reqHost;
     if (!m_reqPort.isEmpty())
         host += QLatin1Char(':') + m_reqPort;

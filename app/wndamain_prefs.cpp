@@ -4,6 +4,7 @@
 
 #include "languages.h"
 #include "messagebox.h"
+#include "pixmaps.h"
 #include "tdlgabout.h"
 #include "tdlgsettings.h"
 #include "tovan/desktop.h"
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -105,15 +105,7 @@ void WndAMain::slotAboutAbout()
     const int modules = m_container.runInt(0, Modules);
     for (int section = 10000; section < modules; ++section) {
         auto *item = new PluginListItem(list);
-        int iconSize = 0;
-        const char *icon = m_container.getData(section, Icon16, &iconSize);
-        QImage image;
-        if (!icon || iconSize <= 0 || !image.loadFromData(reinterpret_cast<const uchar *>(icon), iconSize, "PNG")) {
-            // A blank icon keeps the names of icon-less plug-ins in line.
-            image = QImage(16, 16, QImage::Format_ARGB32);
-            image.fill(Qt::transparent);
-        }
-        item->setIcon(PluginListItem::NameColumn, QPixmap::fromImage(image));
+        item->setIcon(PluginListItem::NameColumn, Pixmaps::pluginIconOrBlank(m_container, section));
         item->setText(PluginListItem::NameColumn, m_container.runString(section, Name));
         item->setText(PluginListItem::IdColumn, QString::number(m_container.runInt(section, Id)));
         item->setText(PluginListItem::VersionColumn, tr("%1.%2 (build %3)")

@@ -96,3 +96,9 @@ void reportBookmarkSaveFailure(QWidget *parent, const BookmarkFile::SaveResult &
         parent, QCoreApplication::translate("WndAMain", "The bookmarks were not saved.\n\n%1")
                     .arg(result.errorString));
 }
+
+void reportBookmarkDamage(QWidget *parent, const BookmarkFile &bookmarks)
+{
+    if (!bookmarks.damageMessage().isEmpty())
+        ConsoleMessage::warning(parent, bookmarks.damageMessage());
+}

@@ -41,3 +41,7 @@ PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &boo
 // Tells the user that the bookmarks were not saved, and why; nothing for a
 // save that succeeded or was skipped while locked.
 void reportBookmarkSaveFailure(QWidget *parent, const BookmarkFile::SaveResult &result);
+
+// Tells the user that the last load met lines it could not read, and where
+// the file as it was is kept; nothing after a clean load.
+void reportBookmarkDamage(QWidget *parent, const BookmarkFile &bookmarks);

@@ -1,5 +1,8 @@
 #include "pixmaps.h"
 
+#include "tovan/kontcontainer.h"
+#include "tovan/plugininterface.h"
+
 #include <QGuiApplication>
 
 QPixmap Pixmaps::load(const QString &path)
@@ -14,4 +17,24 @@ QPixmap Pixmaps::load(const QString &path)
         }
     }
     return QPixmap(path);
+}
+
+QPixmap Pixmaps::pluginIcon(const KontContainer &container, int section)
+{
+    int size = 0;
+    const char *png = container.getData(section, TovanKeys::Icon16, &size);
+    QPixmap icon;
+    if (png && size > 0)
+        icon.loadFromData(reinterpret_cast<const uchar *>(png), uint(size), "PNG");
+    return icon;
+}
+
+QPixmap Pixmaps::pluginIconOrBlank(const KontContainer &container, int section, const QSize &size)
+{
+    QPixmap icon = pluginIcon(container, section);
+    if (icon.isNull()) {
+        icon = QPixmap(size);
+        icon.fill(Qt::transparent);
+    }
+    return icon;
 }

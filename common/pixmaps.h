@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
+
+class KontContainer;
 
 namespace Pixmaps {
 
@@ -13,5 +16,13 @@ namespace Pixmaps {
 // in layout) when the application's screens are dense and the drawing exists;
 // else the plain one.
 QPixmap load(const QString &path);
+
+// A registered plug-in's icon ("icon_16x16", PNG data in its section); null
+// when it has none or the data is no PNG.
+QPixmap pluginIcon(const KontContainer &container, int section);
+
+// The plug-in's icon, or a blank one of that size, so that names in a list
+// line up whether their plug-in has an icon or not.
+QPixmap pluginIconOrBlank(const KontContainer &container, int section, const QSize &size = QSize(16, 16));
 
 } // namespace Pixmaps

@@ -1,5 +1,7 @@
 #include "connectdialog.h"
 
+#include "pixmaps.h"
+
 #include "tovan/kontcontainer.h"
 #include "tovan/plugininterface.h"
 
@@ -75,15 +77,8 @@ void ConnectDialog::listApplications(int applicationId)
     int current = -1;
     for (const Row &row : rows) {
         const QString name = m_container->runString(row.section, TovanKeys::Name);
-        int size = 0;
-        const char *png = m_container->getData(row.section, TovanKeys::Icon16, &size);
-        QPixmap icon;
-        if (!png || size <= 0 || !icon.loadFromData(reinterpret_cast<const uchar *>(png), uint(size), "PNG")) {
-            // A blank icon keeps the names of icon-less plug-ins in line.
-            icon = QPixmap(m_comboApp->iconSize());
-            icon.fill(Qt::transparent);
-        }
-        m_comboApp->addItem(QIcon(icon), name, row.section);
+        m_comboApp->addItem(QIcon(Pixmaps::pluginIconOrBlank(*m_container, row.section, m_comboApp->iconSize())),
+                            name, row.section);
         if (current < 0 && row.id == applicationId)
             current = m_comboApp->count() - 1;
     }

@@ -110,6 +110,15 @@ bool completeModule(const QString &path)
 
 } // namespace
 
+int findPluginSection(KontContainer &container, int applicationId)
+{
+    const int modules = container.runInt(0, TovanKeys::Modules);
+    for (int section = 10000; section < modules; ++section)
+        if (container.runInt(section, TovanKeys::Id) == applicationId)
+            return section;
+    return -1;
+}
+
 QString registryPathName(const QString &fileName)
 {
     // A stateful decoder keeps a character cut in half to itself instead of

@@ -18,6 +18,10 @@ class KontContainer;
 // reported: files that are no plug-in are skipped.
 void registerPlugins(KontContainer &container, const QString &directory);
 
+// The first plug-in section (registration order) whose "id" is
+// applicationId, or -1 when no registered plug-in has it.
+int findPluginSection(KontContainer &container, int applicationId);
+
 // The "path" value for a file name: its local 8-bit form cut to 511 bytes,
 // dropping a multibyte character that the cut split.
 QString registryPathName(const QString &fileName);
