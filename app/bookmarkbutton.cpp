@@ -1,23 +1,16 @@
 #include "bookmarkbutton.h"
 
+#include "menuentries.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QToolBar>
-
-namespace {
-// Buttons take "&" as the mark of a shortcut key; a name is plain text.
-QString literalText(const QString &text)
-{
-    QString escaped = text;
-    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-} // namespace
 
 BookmarkButton::BookmarkButton(const QPixmap &icon, const QString &text, QToolBar *parent, int id)
     : QToolButton(parent), m_id(id)
 {
     setIcon(QIcon(icon));
-    setText(literalText(text));
+    setText(MenuEntries::plainText(text));
     setStatusTip(text);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setAutoRaise(true);

@@ -5,9 +5,18 @@
 #include <QAction>
 #include <QList>
 #include <QMenu>
+#include <QString>
 #include <QWidget>
 
 namespace MenuEntries {
+
+// Menus and buttons take "&" as the mark of a shortcut key; a name the user
+// gave is shown as it is.
+inline QString plainText(const QString &name)
+{
+    QString text = name;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 
 // Takes every entry out of a menu or toolbar. What it owns (entries, the
 // buttons' actions with their buttons, and with submenusToo its submenus) is

@@ -51,13 +51,6 @@ const QPixmap &defaultBookmarkPixmap()
     return pixmap;
 }
 
-// Menus take "&" as the mark of a shortcut key; a name is plain text.
-QString menuText(const QString &name)
-{
-    QString text = name;
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 // The entry number of a record, when it has one. Ids near the ends of the
 // int range (only a crafted file holds them) have none.
 bool entryNumber(int recordId, int *number)
@@ -165,7 +158,7 @@ void WndAMain::slotMenuBookmarks()
                 m_bookmarksToolbar->addWidget(button);
             } else {
                 QAction *entry = menuFor(item.parent)->addAction(installed ? plugin.icon : bookmarkIcon,
-                                                                 menuText(item.name));
+                                                                 MenuEntries::plainText(item.name));
                 entry->setData(number);
                 entry->setEnabled(installed);
             }
@@ -175,7 +168,7 @@ void WndAMain::slotMenuBookmarks()
                 continue;
             placed.insert(id);
             QMenu *parentMenu = menuFor(record->parent);
-            auto *submenu = new QMenu(menuText(record->name), parentMenu);
+            auto *submenu = new QMenu(MenuEntries::plainText(record->name), parentMenu);
             submenu->setIcon(QIcon(folderIcon));
             submenu->menuAction()->setData(number);
             parentMenu->addMenu(submenu);
