@@ -242,10 +242,8 @@ bool WndAMain::startPlugin(int section, int instance)
         const QString base = m_container.runString(section, TovanKeys::FileName) + QLatin1Char('_')
                            + QString::number(m_container.runInt(section, TovanKeys::MajorVersion)) + QLatin1Char('_')
                            + QString::number(m_container.runInt(section, TovanKeys::MinorVersion));
-        const QString file = findTranslationFile(
-            base,
-            m_container.getInt(0, QStringLiteral("preferred_language_1"), true, QStringLiteral("/Admin/preferred_language_1"), 0),
-            m_container.getInt(0, QStringLiteral("preferred_language_2"), true, QStringLiteral("/Admin/preferred_language_2"), 0));
+        const QString file = findTranslationFile(base, preferredLanguage(m_container, 1),
+                                                 preferredLanguage(m_container, 2));
         auto *translator = new QTranslator(QCoreApplication::instance());
         if (!file.isEmpty() && translator->load(file, languageFolder())) {
             static const QRegularExpression language(QStringLiteral("_([a-z]{2})\\."));
