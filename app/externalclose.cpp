@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
@@ -52,17 +53,7 @@ ExternalClose::ExternalClose(QWidget *mainWindow) : QObject(mainWindow), m_mainW
 
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString path = serverPath();
-    if (!m_server->listen(path)) {
-        // A socket left behind by a console that crashed: take it over, but
-        // never steal one that a running console still answers on.
-        QLocalSocket probe;
-        probe.connectToServer(path);
-        if (!probe.waitForConnected(200)) {
-            QLocalServer::removeServer(path);
-            m_server->listen(path);
-        }
-    }
+    listenUnlessAnswered();
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *client = m_server->nextPendingConnection()) {
             connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
@@ -79,6 +70,29 @@ ExternalClose::ExternalClose(QWidget *mainWindow) : QObject(mainWindow), m_mainW
         }
     });
 
+}
+
+void ExternalClose::listenUnlessAnswered()
+{
+    // With owner-only access the server binds in a private folder and then
+    // renames its socket over the path, which replaces whatever lies there:
+    // listen() would succeed over the socket of a running console. So the
+    // path is tried first, and the check and the listen are one step for
+    // consoles starting at the same time.
+    const QString path = serverPath();
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(2000))
+        return;
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    if (probe.waitForConnected(500)) {
+        probe.abort();
+        return; // another console answers there; this one runs without
+    }
+    // Nothing answers: a socket left behind by a console that crashed.
+    QLocalServer::removeServer(path);
+    m_server->listen(path);
 }
 
 ExternalClose::~ExternalClose()

@@ -30,6 +30,7 @@ public:
     static bool closeRequested();
 
 private:
+    void listenUnlessAnswered();
     void readRequest();
     void onSignal();
 

@@ -2,6 +2,9 @@
 
 #include "tovan/desktop.h"
 
+#include <QHeaderView>
+#include <QLayout>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace {
@@ -27,6 +30,9 @@ QString ownedCaption(const QString &caption)
     return dash > 0 ? caption.mid(dash + 3) : caption;
 }
 
+// The dialog grows to show long captions whole, but no wider than this.
+constexpr int MaxWidth = 720;
+
 } // namespace
 
 ListWindow::ListWindow(Desktop *desktop, QWidget *parent)
@@ -46,11 +52,27 @@ ListWindow::ListWindow(Desktop *desktop, QWidget *parent)
             entry = new WindowEntry(m_lvWindows, QStringList(window->windowTitle()));
         }
         entry->setIcon(0, window->windowIcon());
+        // The whole caption, also when the column cuts it.
+        entry->setToolTip(0, QStringLiteral("<qt>%1</qt>").arg(window->windowTitle().toHtmlEscaped()));
         m_windowOf.insert(entry, window);
         m_entryOf.insert(window, entry);
     }
     m_lvWindows->setSortingEnabled(true);
     m_lvWindows->sortByColumn(0, Qt::AscendingOrder);
+
+    // The column as wide as its longest caption, with a scroll bar where the
+    // list is narrower; the dialog grows to show long captions whole, up to
+    // a width that still suits the screen.
+    m_lvWindows->header()->setStretchLastSection(false);
+    m_lvWindows->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    if (layout())
+        layout()->activate();
+    const int column = qMax(static_cast<QAbstractItemView *>(m_lvWindows)->sizeHintForColumn(0),
+                            m_lvWindows->header()->sectionSizeHint(0));
+    const int wanted = column + m_lvWindows->frameWidth() * 2
+                     + m_lvWindows->verticalScrollBar()->sizeHint().width();
+    if (wanted > m_lvWindows->width())
+        resize(qMax(width(), qMin(width() + wanted - m_lvWindows->width(), MaxWidth)), height());
 }
 
 void ListWindow::choose(int command)

@@ -16,6 +16,11 @@ bool TToolBar::event(QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
         return true;
+    case QEvent::ContextMenu:
+        // Accepted here, the request never reaches the main window, whose
+        // menu would offer to hide the only way to the windows.
+        event->accept();
+        return true;
     default:
         return QToolBar::event(event);
     }

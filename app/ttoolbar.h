@@ -1,6 +1,7 @@
 // The Windows toolbar and its buttons: one button per workspace window, at
-// the bottom of the main window. Clicks on the bar itself are swallowed so
-// the bar cannot be dragged; its buttons work.
+// the bottom of the main window. Clicks and context-menu requests on the bar
+// itself are swallowed so the bar can be neither dragged nor hidden; its
+// buttons work.
 #pragma once
 
 #include <QPushButton>

@@ -56,6 +56,20 @@ int dockNumber(const QMainWindow *window, QToolBar *toolbar)
     default: return 0;
     }
 }
+// Size of the main window on a first start: the screen's free area less a
+// margin around it (the window stands at 30, 30), so that plug-in windows
+// have room, but no larger than a big screen needs.
+QSize firstStartSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(800, 600);
+    // Room for the window manager's frame, which the client size excludes.
+    constexpr int Margin = 60;
+    constexpr int Frame = 30;
+    const QSize free = screen->availableGeometry().size() - QSize(Margin, Margin + Frame);
+    return free.boundedTo(QSize(1400, 1000)).expandedTo(QSize(640, 400));
+}
 } // namespace
 
 void WndAMain::setPluginDirectory(const QString &dir)
@@ -83,6 +97,9 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     auto *boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(0, 0, 0, 0);
     m_desktop = new Desktop(box, this, &m_container);
+    // A window that reaches past the workspace's edge can be scrolled to.
+    m_desktop->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_desktop->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     boxLayout->addWidget(m_desktop);
 
     restoreGeometry();
@@ -111,6 +128,7 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     addToolBar(Qt::BottomToolBarArea, m_windowsToolbar);
     m_windowsToolbar->setMovable(false);
     m_windowsToolbar->setFloatable(false);
+    restoreToolbars();
 
     m_actionMenu = new QMenu(tr("&Action"), this);
     m_helpMenu = new QMenu(tr("&Help"), this);
@@ -218,6 +236,8 @@ void WndAMain::restoreGeometry()
     const bool maximized = m_container.getBool(0, QStringLiteral("maximized"), true, QStringLiteral("/Admin/maximized"), false);
     if (width != 0 && height != 0)
         resize(qBound(1, width, QWIDGETSIZE_MAX), qBound(1, height, QWIDGETSIZE_MAX));
+    else
+        resize(firstStartSize());
 
     const int x = m_container.getInt(0, QStringLiteral("x"), true, QStringLiteral("/Admin/x"), 30);
     const int y = m_container.getInt(0, QStringLiteral("y"), true, QStringLiteral("/Admin/y"), 30);
@@ -271,7 +291,10 @@ void WndAMain::saveToolbar(QToolBar *toolbar, const QString &path, bool withX)
                           : std::pair(pa.x(), pa.y()) < std::pair(pb.x(), pb.y());
     });
     const int index = std::max<int>(0, int(inArea.indexOf(toolbar)));
-    int offset = horizontal ? toolbar->x() : toolbar->y();
+    // A vertical area begins below the menu bar and the top toolbars, where
+    // the central area begins; a horizontal one at the window's left edge.
+    const int lineStart = horizontal || !centralWidget() ? 0 : centralWidget()->y();
+    int offset = horizontal ? toolbar->x() : toolbar->y() - lineStart;
     if (index > 0) {
         QToolBar *previous = inArea.at(index - 1);
         const bool sameLine = horizontal ? previous->y() == toolbar->y() : previous->x() == toolbar->x();
@@ -288,6 +311,62 @@ void WndAMain::saveToolbar(QToolBar *toolbar, const QString &path, bool withX)
     if (withX)
         m_container.setInt(0, QStringLiteral("x"), toolbar->x(), path + QStringLiteral("x"), true);
     m_container.setInt(0, QStringLiteral("y"), toolbar->y(), path + QStringLiteral("y"), true);
+}
+
+void WndAMain::restoreToolbars()
+{
+    struct Stored
+    {
+        QToolBar *toolbar;
+        Qt::ToolBarArea area;
+        int index;
+        bool newLine;
+        bool visible;
+    };
+    QList<Stored> stored;
+    const std::pair<QToolBar *, QString> toolbars[] = {
+        {m_connectToolbar, QStringLiteral("/Admin/ToolBars/connect/")},
+        {m_bookmarksToolbar, QStringLiteral("/Admin/ToolBars/bookmarks/")}};
+    for (const auto &[toolbar, path] : toolbars) {
+        // "x" and "y" are not read back: in the container of section 0 they
+        // hold the window's position, and Qt places docked bars itself.
+        const int dock = m_container.getInt(0, QStringLiteral("dock"), true, path + QStringLiteral("dock"), -1);
+        if (dock < 0)
+            return; // never saved: the places construction gave them
+        // Hidden and floating bars keep no area of their own in the store;
+        // they come back in the top area.
+        const Qt::ToolBarArea area = dock == 3 ? Qt::BottomToolBarArea
+                                   : dock == 4 ? Qt::RightToolBarArea
+                                   : dock == 5 ? Qt::LeftToolBarArea
+                                               : Qt::TopToolBarArea;
+        stored.append({toolbar, area,
+                       m_container.getInt(0, QStringLiteral("index"), true, path + QStringLiteral("index"), 0),
+                       m_container.getBool(0, QStringLiteral("nl"), true, path + QStringLiteral("nl"), false),
+                       dock != 6 && m_container.getBool(0, QStringLiteral("visible"), true,
+                                                        path + QStringLiteral("visible"), true)});
+    }
+    std::stable_sort(stored.begin(), stored.end(), [](const Stored &a, const Stored &b) {
+        return std::pair(int(a.area), a.index) < std::pair(int(b.area), b.index);
+    });
+    for (const Stored &bar : std::as_const(stored)) {
+        removeToolBar(bar.toolbar);
+        // Behind what the area holds already: in the bottom area, the
+        // Windows toolbar stays first.
+        if (bar.newLine && !toolBarsIn(bar.area).isEmpty())
+            addToolBarBreak(bar.area);
+        addToolBar(bar.area, bar.toolbar);
+        bar.toolbar->setVisible(bar.visible);
+    }
+}
+
+QList<QToolBar *> WndAMain::toolBarsIn(Qt::ToolBarArea area) const
+{
+    QList<QToolBar *> inArea;
+    const QList<QToolBar *> all = findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QToolBar *toolbar : all)
+        if (!toolbar->isFloating() && toolBarArea(toolbar) == area && toolbar->parentWidget() == this)
+            inArea.append(toolbar);
+    return inArea;
 }
 
 // ---- closing ----------------------------------------------------------------

@@ -95,6 +95,8 @@ private:
     void restoreGeometry();
     void saveGeometry();
     void saveToolbars();
+    void restoreToolbars();
+    QList<QToolBar *> toolBarsIn(Qt::ToolBarArea area) const;
     void saveToolbar(QToolBar *toolbar, const QString &path, bool withX);
     void scanPlugins();
     void releaseProbe();

@@ -13,7 +13,11 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QHash>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 using namespace TovanKeys;
 
@@ -56,7 +60,72 @@ QString shortCaption(const QString &caption)
 QString menuLabel(int n, const QString &caption)
 {
     const QString prefix = n < 10 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("1&0 ");
-    return prefix + caption;
+    return prefix + MenuEntries::plainText(caption);
+}
+
+// Two sessions to one server give their windows the same caption; from the
+// second on, such a window is told apart by its ordinal: "Status (2)".
+QStringList distinctCaptions(const QList<QWidget *> &windows)
+{
+    QHash<QString, int> seen;
+    QStringList captions;
+    for (QWidget *window : windows) {
+        const QString caption = window->windowTitle();
+        const int count = ++seen[caption];
+        captions.append(count == 1 ? caption : QStringLiteral("%1 (%2)").arg(caption).arg(count));
+    }
+    return captions;
+}
+
+// The size a workspace window had before Tile changed it, so that Cascade
+// gives it back.
+const char NormalSizeProperty[] = "tovan_normal_size";
+
+void rememberNormalSizes(QMdiArea *area)
+{
+    const QList<QMdiSubWindow *> frames = area->subWindowList();
+    for (QMdiSubWindow *frame : frames) {
+        if (!frame->property(NormalSizeProperty).isValid() && !frame->isMinimized() && !frame->isMaximized())
+            frame->setProperty(NormalSizeProperty, frame->size());
+    }
+}
+
+// Stairs from the top left corner in stacking order: the window at the back
+// first, the active one (on top) last, so each window's title bar shows above
+// the ones in front of it. Every window gets its normal size, cut to what is
+// left of the workspace from its place, so none reaches past the edge.
+void cascadeWindows(QMdiArea *area)
+{
+    QList<QMdiSubWindow *> frames;
+    const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
+    for (QMdiSubWindow *frame : stack)
+        if (!frame->isHidden())
+            frames.append(frame);
+    if (frames.isEmpty())
+        return;
+
+    const QRect domain = area->viewport()->rect();
+    QStyleOptionTitleBar option;
+    option.initFrom(frames.first());
+    const int step = frames.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frames.first()) + 4;
+
+    QPoint place(0, 0);
+    for (QMdiSubWindow *frame : frames) {
+        if (frame->isMinimized() || frame->isMaximized())
+            frame->showNormal();
+        QSize size = frame->property(NormalSizeProperty).isValid() ? frame->property(NormalSizeProperty).toSize()
+                                                                    : frame->size();
+        frame->setProperty(NormalSizeProperty, QVariant());
+        const QSize least = frame->minimumSizeHint().expandedTo(frame->minimumSize());
+        // A window that would have less than its least size from this step
+        // on starts the stairs again at the top.
+        if (place != QPoint(0, 0)
+            && (place.x() + least.width() > domain.width() || place.y() + least.height() > domain.height()))
+            place = QPoint(0, 0);
+        size = size.boundedTo(domain.size() - QSize(place.x(), place.y())).expandedTo(least);
+        frame->setGeometry(QRect(domain.topLeft() + place, size));
+        place += QPoint(step, step);
+    }
 }
 
 } // namespace
@@ -79,14 +148,17 @@ void WndAMain::slotMenuWindow()
         m_windowMenu->addSeparator();
     m_windowsToolbar->setVisible(!windows.isEmpty());
 
+    const QStringList captions = distinctCaptions(windows);
     int n = 1;
     for (QWidget *window : windows) {
         if (n > MaxToolbarWindows)
             break;
         const bool isActive = window == active;
-        const QString caption = window->windowTitle();
+        const QString caption = captions.at(n - 1);
 
-        auto *button = new WindowButton(window->windowIcon(), shortCaption(caption), m_windowsToolbar, n);
+        auto *button = new WindowButton(window->windowIcon(), MenuEntries::plainText(shortCaption(caption)),
+                                        m_windowsToolbar, n);
+        button->setToolTip(QStringLiteral("<qt>%1</qt>").arg(caption.toHtmlEscaped()));
         button->setChecked(isActive);
         connect(button, &WindowButton::signalClicked, this, &WndAMain::slotPopupWindow);
         connect(button, &WindowButton::signalClicked, this, &WndAMain::slotMenuWindow);
@@ -153,9 +225,10 @@ void WndAMain::slotPopupWindow(int id)
 
     switch (act) {
     case Act::Cascade:
-        m_desktop->cascadeSubWindows();
+        cascadeWindows(m_desktop);
         break;
     case Act::Tile:
+        rememberNormalSizes(m_desktop);
         m_desktop->tileSubWindows();
         break;
     case Act::Activate:

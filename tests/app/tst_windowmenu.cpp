@@ -10,8 +10,12 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -256,14 +260,28 @@ private Q_SLOTS:
             QCOMPARE(b->isChecked(), b->number() == number);
     }
 
-    // A right click on a button must not reach the main window, whose menu
-    // of toolbars would offer to hide the Windows toolbar.
-    void buttonSwallowsContextMenu()
+    // A right click on a button or on the bar itself must not reach the main
+    // window, whose menu of toolbars would offer to hide the Windows toolbar.
+    // The Connections toolbar keeps that menu.
+    void windowsToolbarSwallowsContextMenu_data()
     {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("menuExpected");
+        QTest::newRow("window button") << QStringLiteral("button") << false;
+        QTest::newRow("windows toolbar") << QStringLiteral("windows") << false;
+        QTest::newRow("connections toolbar") << QStringLiteral("connect") << true;
+    }
+
+    void windowsToolbarSwallowsContextMenu()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, menuExpected);
         Console c;
         c.addNumbered(1);
-        WindowButton *button = buttons(c.main->windowsToolbar()).value(0);
-        QVERIFY(button);
+        QWidget *receiver = target == QLatin1String("button")    ? static_cast<QWidget *>(buttons(c.main->windowsToolbar()).value(0))
+                          : target == QLatin1String("windows")   ? c.main->windowsToolbar()
+                                                                 : c.main->connectToolbar();
+        QVERIFY(receiver);
         bool popup = false;
         QObject watch;
         QTimer::singleShot(0, &watch, [&] {
@@ -272,10 +290,98 @@ private Q_SLOTS:
                 menu->close();
             }
         });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(button, &event);
+        const QPoint at(receiver->width() - 2, receiver->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, receiver->mapToGlobal(at));
+        QApplication::sendEvent(receiver, &event);
         QTest::qWait(10);
-        QVERIFY(!popup);
+        QCOMPARE(popup, menuExpected);
+    }
+
+    // Captions as the plug-in wrote them: "&" is no shortcut mark, and two
+    // windows of one caption (two sessions to one server) are told apart.
+    void captionsShownAsWritten_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("menu"); // the window entries
+        QTest::addColumn<QStringList>("shownOnButtons"); // what the buttons display
+        QTest::newRow("ampersands")
+            << QStringList{QStringLiteral("srv - Sales & Marketing"), QStringLiteral("R&D")}
+            << QStringList{QStringLiteral("&1 srv - Sales && Marketing|1"), QStringLiteral("&2 R&&D|2")}
+            << QStringList{QStringLiteral("Sales & Marketing"), QStringLiteral("R&D")};
+        QTest::newRow("two sessions, one server")
+            << QStringList{QStringLiteral("Demo - Status"), QStringLiteral("Demo - Status"),
+                           QStringLiteral("Demo - Records"), QStringLiteral("Demo - Status")}
+            << QStringList{QStringLiteral("&1 Demo - Status|1"), QStringLiteral("&2 Demo - Status (2)|2"),
+                           QStringLiteral("&3 Demo - Records|3"), QStringLiteral("&4 Demo - Status (3)|4")}
+            << QStringList{QStringLiteral("Status"), QStringLiteral("Status (2)"), QStringLiteral("Records"),
+                           QStringLiteral("Status (3)")};
+    }
+
+    void captionsShownAsWritten()
+    {
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, menu);
+        QFETCH(QStringList, shownOnButtons);
+        Console c;
+        for (const QString &text : std::as_const(captions))
+            c.add(text);
+        c.main->slotMenuWindow();
+        const QStringList all = entries(c.main->windowMenu());
+        QCOMPARE(all.mid(3, captions.size()), menu);
+        QStringList shown;
+        for (WindowButton *button : buttons(c.main->windowsToolbar()))
+            // What a button displays: its text with "&&" read as one "&".
+            shown << QString(button->text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+        QCOMPARE(shown, shownOnButtons);
+        for (WindowButton *button : buttons(c.main->windowsToolbar()))
+            QVERIFY(!QString(button->text()).remove(QStringLiteral("&&")).contains(QLatin1Char('&')));
+    }
+
+    // Cascade after Tile, with the second of four windows active and one
+    // window taller than the workspace: every title bar can be seen, every
+    // window lies inside the workspace, and the tiled sizes are gone.
+    void cascadeShowsEveryWindow()
+    {
+        Console c;
+        c.addNumbered(4);
+        c.windows.at(2)->resize(220, 2000);
+        c.main->desktop()->addWindow(c.windows.at(2)); // fitted again, taller than the workspace
+        QMdiArea *area = c.main->desktop();
+        const QRect workspace = area->viewport()->rect();
+        QVERIFY(c.windows.at(2)->parentWidget()->height() > workspace.height());
+        const QSize normal = c.windows.at(0)->parentWidget()->size();
+        c.main->desktop()->activateWindow(c.windows.at(1));
+        c.main->slotPopupWindow(101);
+        QVERIFY(c.windows.at(0)->parentWidget()->size() != normal);
+        c.main->slotPopupWindow(100);
+
+        QCOMPARE(c.activeNumber(), 2);
+        QCOMPARE(c.windows.at(0)->parentWidget()->size(), normal);
+        const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(stack.last()->widget(), c.windows.at(1).data());
+        for (int i = 0; i < stack.size(); ++i) {
+            QMdiSubWindow *frame = stack.at(i);
+            QVERIFY2(workspace.contains(frame->geometry()), qPrintable(frame->windowTitle()));
+            // The title bar's strip, but for the buttons at its right end.
+            QStyleOptionTitleBar option;
+            option.initFrom(frame);
+            const int titleHeight = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
+            const QRect title(frame->geometry().topLeft(), QSize(frame->width() / 2, titleHeight));
+            for (int above = i + 1; above < stack.size(); ++above)
+                QVERIFY2(!stack.at(above)->geometry().intersects(title),
+                         qPrintable(frame->windowTitle() + QStringLiteral(" under ") + stack.at(above)->windowTitle()));
+        }
+    }
+
+    // A window that reaches past the workspace's edge can be scrolled to.
+    void workspaceScrollsToWindowsPastItsEdge()
+    {
+        Console c;
+        StandInWindow *window = c.add(QStringLiteral("srv - Wide"));
+        QMdiArea *area = c.main->desktop();
+        window->parentWidget()->setGeometry(area->viewport()->width() - 50, 0, 300, 100);
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        QVERIFY(area->horizontalScrollBar()->maximum() > 0);
     }
 
     void rebuildsLeaveNothingBehind()

@@ -173,6 +173,101 @@ private Q_SLOTS:
         QCOMPARE(s.value(QStringLiteral("Admin/ToolBars/connect/dock")).toInt(), 2);
     }
 
+    // What the store holds decides where the toolbars come back: area,
+    // order, line and visibility.
+    void toolbarsRestored_data()
+    {
+        QTest::addColumn<QVariantList>("connect");   // dock, index, nl, visible; empty: nothing stored
+        QTest::addColumn<QVariantList>("bookmarks");
+        QTest::addColumn<QString>("expected");       // connect's area, bookmarks' area, their relation
+        QTest::newRow("nothing stored") << QVariantList() << QVariantList() << QStringLiteral("top top before");
+        QTest::newRow("left, hidden") << QVariantList{5, 0, false, true} << QVariantList{6, 1, false, false}
+                                      << QStringLiteral("left top hidden");
+        QTest::newRow("order swapped") << QVariantList{2, 1, false, true} << QVariantList{2, 0, false, true}
+                                       << QStringLiteral("top top after");
+        QTest::newRow("new line") << QVariantList{2, 0, false, true} << QVariantList{2, 1, true, true}
+                                  << QStringLiteral("top top below");
+        QTest::newRow("bottom and right") << QVariantList{3, 1, false, true} << QVariantList{4, 0, false, true}
+                                          << QStringLiteral("bottom right apart");
+    }
+
+    void toolbarsRestored()
+    {
+        QFETCH(QVariantList, connect);
+        QFETCH(QVariantList, bookmarks);
+        QFETCH(QString, expected);
+        {
+            QSettings s = store();
+            const QStringList entries{QStringLiteral("dock"), QStringLiteral("index"), QStringLiteral("nl"),
+                                      QStringLiteral("visible")};
+            for (int i = 0; i < connect.size(); ++i)
+                s.setValue(QStringLiteral("Admin/ToolBars/connect/") + entries.at(i), connect.at(i));
+            for (int i = 0; i < bookmarks.size(); ++i)
+                s.setValue(QStringLiteral("Admin/ToolBars/bookmarks/") + entries.at(i), bookmarks.at(i));
+        }
+        WndAMain w;
+        w.resize(800, 600);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto areaName = [&w](QToolBar *bar) {
+            switch (w.toolBarArea(bar)) {
+            case Qt::TopToolBarArea: return QStringLiteral("top");
+            case Qt::BottomToolBarArea: return QStringLiteral("bottom");
+            case Qt::LeftToolBarArea: return QStringLiteral("left");
+            case Qt::RightToolBarArea: return QStringLiteral("right");
+            default: return QStringLiteral("none");
+            }
+        };
+        QToolBar *c = w.connectToolbar();
+        QToolBar *b = w.bookmarksToolbar();
+        QString relation = QStringLiteral("apart");
+        if (b->isHidden())
+            relation = QStringLiteral("hidden");
+        else if (w.toolBarArea(c) == w.toolBarArea(b))
+            relation = b->y() > c->y() ? QStringLiteral("below")
+                     : b->x() > c->x() ? QStringLiteral("before")
+                                       : QStringLiteral("after");
+        QCOMPARE(QStringList({areaName(c), areaName(b), relation}).join(QLatin1Char(' ')), expected);
+        QVERIFY(c->isVisible());
+        // The Windows toolbar stays first in the bottom area.
+        if (w.toolBarArea(c) == Qt::BottomToolBarArea) {
+            w.windowsToolbar()->show();
+            QTRY_VERIFY(w.windowsToolbar()->x() < c->x());
+        }
+
+        // Saved as restored: the next start finds the same.
+        QVERIFY(w.close());
+        QSettings s = store();
+        for (const auto &[name, values] : {std::pair(QStringLiteral("connect"), connect),
+                                           std::pair(QStringLiteral("bookmarks"), bookmarks)}) {
+            if (!values.isEmpty())
+                QCOMPARE(s.value(QStringLiteral("Admin/ToolBars/%1/dock").arg(name)).toInt(), values.at(0).toInt());
+        }
+    }
+
+    // A toolbar at the start of its dock area lies at offset 0, whatever
+    // lies before the area (the menu bar, the top toolbars).
+    void toolbarOffsetAtStartOfDock_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::newRow("left") << int(Qt::LeftToolBarArea);
+        QTest::newRow("right") << int(Qt::RightToolBarArea);
+    }
+
+    void toolbarOffsetAtStartOfDock()
+    {
+        QFETCH(int, area);
+        WndAMain w;
+        w.resize(800, 600);
+        w.addToolBar(Qt::ToolBarArea(area), w.connectToolbar());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.close());
+        QSettings s = store();
+        QCOMPARE(s.value(QStringLiteral("Admin/ToolBars/connect/index")).toInt(), 0);
+        QCOMPARE(s.value(QStringLiteral("Admin/ToolBars/connect/offset")).toInt(), 0);
+    }
+
     void disconnectClosesOwner()
     {
         WndAMain w;
