@@ -1,5 +1,7 @@
 #include "externalclose.h"
 
+#include "wndprogress.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocalServer>
@@ -35,6 +37,9 @@ QString ExternalClose::serverPath()
 
 ExternalClose::ExternalClose(QWidget *mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow)
 {
+    // Close requests get through while a connection attempt's progress
+    // window holds back every other event.
+    setProperty(WndProgress::PassThroughProperty, true);
     // Signals first: once the socket answers, other programs take the
     // console as ready for any kind of close request.
     if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
@@ -124,6 +129,9 @@ void ExternalClose::closeConsole()
     if (m_mainWindow)
         m_mainWindow->close();
     // exit() rather than quit(): it also ends the loop of a modal box that
-    // may be open, and it cannot be vetoed.
+    // may be open, and it cannot be vetoed. At once for the loops running
+    // now (a connection attempt's wait may swallow a queued call), and queued
+    // for one that is yet to start.
+    QCoreApplication::exit(0);
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }

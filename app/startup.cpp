@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "languages.h"
+#include "messagebox.h"
 #include "pixmaps.h"
 #include "wndamain.h"
 #include "tovan/kontcontainer.h"
@@ -102,7 +103,17 @@ void reportStart(WndAMain &window)
 
 void Startup::begin(WndAMain &window, const CommandLineRequest &request)
 {
-    if (request.isDirectConnection()) {
+    bool numericId = false;
+    request.id.toInt(&numericId, 10);
+    if (request.isDirectConnection() && !numericId) {
+        // Reported, and then the console starts as without a direct
+        // connection, so the user can connect by hand.
+        ConsoleMessage::warning(&window, QCoreApplication::translate("Startup",
+            "The application id \"%1\" given on the command line is not a number.").arg(request.id));
+        if (window.container().getBool(0, QStringLiteral("show_connect_dialog"), true,
+                                       QStringLiteral("/Admin/show_connect_dialog"), true))
+            window.slotActionConnect();
+    } else if (request.isDirectConnection()) {
         window.setDirectConnection(request.idValue(), request.host, request.port, request.user, request.passwd);
         QTimer::singleShot(DirectConnectionDelayMs, &window, qOverload<>(&WndAMain::actionConnect));
     } else if (window.container().getBool(0, QStringLiteral("show_connect_dialog"), true,

@@ -4,6 +4,7 @@
 #include "wndamain.h"
 
 #include "connectfailure.h"
+#include "externalclose.h"
 #include "languages.h"
 #include "messagebox.h"
 #include "paintonlywait.h"
@@ -77,10 +78,14 @@ void WndAMain::actionConnect(int section)
 
 void WndAMain::actionConnect()
 {
-    // Without a plug-in of that id, the first section past the plug-ins.
-    int section = findPluginSection(m_container, m_reqId);
-    if (section < 0)
-        section = m_container.runInt(0, TovanKeys::Modules);
+    // Probing a server for an application no plug-in serves could only end
+    // without a word, so the user learns it before anything is tried.
+    const int section = findPluginSection(m_container, m_reqId);
+    if (section < 0) {
+        ConsoleMessage::warning(this, tr("No administration plugin for the application id %1 is installed.")
+                                          .arg(m_reqId));
+        return;
+    }
     QString host = m_reqHost;
     if (!m_reqPort.isEmpty())
         host += QLatin1Char(':') + m_reqPort;
@@ -154,23 +159,32 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
     if (!splashWanted)
         m_progress = new WndProgress(m_desktop, tr("Connecting..."), true, true);
     ServerProbe::startDetached(probe);
-    // The splash holds the screen for at least a second and until the probe
-    // is done; the windows keep painting, everything else waits.
+    // The splash holds the screen for a second; the windows keep painting,
+    // everything else waits. A server still silent by then is waited for
+    // with the progress window, so the user sees the wait and can abort it.
     if (splashWanted) {
-        const auto second = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
-        PaintOnlyWait::run(std::chrono::milliseconds(1000) + ServerProbe::timeLimit() + std::chrono::seconds(5),
-                           [&probe, second] { return std::chrono::steady_clock::now() >= second && probe->done(); });
+        PaintOnlyWait::run(std::chrono::milliseconds(1000));
+        if (!probe->done()) {
+            splash.hide();
+            m_progress = new WndProgress(m_desktop, tr("Connecting..."), true, true);
+            m_progress->showNow();
+        }
     }
 
-    // The probe is bounded by its own time limit, so this loop ends.
+    // The probe is bounded by its own time limit, so this loop ends. A close
+    // request (the control socket, SIGTERM) ends the attempt and then the
+    // console: the progress window held back the main window's closing.
     while (!probe->done()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (splashWanted)
-            continue;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (m_progress && m_progress->aborted()) {
+        const bool closing = ExternalClose::closeRequested();
+        if (closing || (m_progress && m_progress->aborted())) {
+            if (m_progress)
+                m_progress->m_aborted = true; // gone at once, not after its minimum time
             delete m_progress;
             probe->abandon(); // stays recorded in m_probe until the next attempt
+            if (closing)
+                close();
             return;
         }
     }
@@ -219,8 +233,18 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
     m_probe.reset();
 
     // A socket that no plug-in took is closed rather than leaked.
-    if (!startPlugin(m_connModule, instance) && socket > 0)
-        ::close(socket);
+    if (!startPlugin(m_connModule, instance)) {
+        if (socket > 0)
+            ::close(socket);
+        // The module was fine at start-up; since then it was removed or
+        // replaced by one that does not load.
+        QString name = m_container.runString(m_connModule, TovanKeys::Name);
+        if (name.isEmpty())
+            name = m_container.runString(m_connModule, TovanKeys::Path);
+        ConsoleMessage::critical(this, tr("The administration plugin \"%1\" could not be started: its module "
+                                          "is missing, damaged or not a plugin for this console.")
+                                           .arg(name));
+    }
 }
 
 // Calls the plug-in's main function, loading its module first when needed.

@@ -39,9 +39,14 @@ void fillConnectionFailure(TDlgFailed &dlg, int errorCode)
                               "- you have entered wrong username or password\n"
                               "- you don't have permission to connect the server application");
         break;
-    // Time-outs share the refused text, and an unknown host gets the text
-    // about a host that did not respond: users know the dialog this way.
     case 10060:
+        message = QObject::tr("The server did not answer in time.");
+        reasons = QObject::tr("Possible reasons:\n"
+                              "- the program on that port is not the server application\n"
+                              "- the server application is busy or does not respond\n"
+                              "- a firewall drops the traffic without refusing it\n"
+                              "- the network path to the server application is very slow");
+        break;
     case 10061:
         message = QObject::tr("Connection was refused.");
         reasons = QObject::tr("Possible reasons:\n"
@@ -51,8 +56,10 @@ void fillConnectionFailure(TDlgFailed &dlg, int errorCode)
                               "- IP traffic is blocked along the network path to the server application");
         break;
     case 11001:
-        message = QObject::tr("Remote host did not properly respond after a period of time.");
-        reasons = networkReasons();
+        message = QObject::tr("The host name could not be found.");
+        reasons = QObject::tr("Possible reasons:\n"
+                              "- you have entered a wrong host name\n"
+                              "- the name server cannot be reached from this computer");
         break;
     default:
         message = QObject::tr("Connection has failed with error code %1.")

@@ -106,6 +106,14 @@ void WndProgress::slotTimer()
     }
 }
 
+void WndProgress::showNow()
+{
+    m_ticks = qMax(m_ticks, ShowTick);
+    centerOnReference();
+    show();
+    raise();
+}
+
 void WndProgress::centerOnReference()
 {
     // Let the layout claim the room the picture needs before measuring.
@@ -131,6 +139,10 @@ bool WndProgress::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == this || watched->parent() == this)
         return false;
+    for (const QObject *o = watched; o; o = o->parent()) {
+        if (o->property(PassThroughProperty).toBool())
+            return false;
+    }
     switch (event->type()) {
     case QEvent::Enter:
     case QEvent::Leave:

@@ -25,6 +25,15 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     bool aborted() const { return m_aborted; }
+    // Centres and shows the window now rather than at the ninth tick, for a
+    // wait that has already lasted (behind a splash); it then stays up for
+    // its minimum time like a window shown by its timer.
+    void showNow();
+
+    // Objects with this property set to true, and their children, still get
+    // their events while the window filters the application's: a request to
+    // close the console must end the wait.
+    static constexpr const char *PassThroughProperty = "tovan_pass_through";
     int ticks() const { return m_ticks; }
 
     // Animation period and the tick counts the window's life is measured in.

@@ -55,26 +55,39 @@ private Q_SLOTS:
     // A complete command line connects once the event loop runs, never the
     // dialog; otherwise the dialog opens unless switched off. Without a
     // plug-in each leaves its own trace: the dialog says no plug-in is
-    // loaded, a connection reaches the server and finds no plug-in for it.
+    // loaded, a connection says no plug-in serves the application id before
+    // it reaches the server. An id that is no number is told at once, and
+    // the console starts as without a connection.
     void directConnectionOrDialog_data()
     {
+        QTest::addColumn<QString>("id");
         QTest::addColumn<bool>("complete");
         QTest::addColumn<QVariant>("dialogSetting");
-        QTest::addColumn<bool>("dialog");
-        QTest::addColumn<bool>("connects");
-        QTest::newRow("complete") << true << QVariant() << false << true;
-        QTest::newRow("complete, dialog on") << true << QVariant(true) << false << true;
-        QTest::newRow("no password") << false << QVariant() << true << false;
-        QTest::newRow("no password, dialog on") << false << QVariant(true) << true << false;
-        QTest::newRow("no password, dialog off") << false << QVariant(false) << false << false;
+        QTest::addColumn<QStringList>("atOnce");
+        QTest::addColumn<QStringList>("later");
+        const QString noPlugin = QStringLiteral("No administration plugin module loaded");
+        const QString unknownId = QStringLiteral("No administration plugin for the application id 4242 is installed.");
+        const QString notNumber = QStringLiteral("The application id \"abc\" given on the command line is not a number.");
+        const QString id = QStringLiteral("4242");
+        QTest::newRow("complete") << id << true << QVariant() << QStringList() << QStringList{unknownId};
+        QTest::newRow("complete, dialog on") << id << true << QVariant(true) << QStringList() << QStringList{unknownId};
+        QTest::newRow("no password") << id << false << QVariant() << QStringList{noPlugin} << QStringList{noPlugin};
+        QTest::newRow("no password, dialog on") << id << false << QVariant(true) << QStringList{noPlugin}
+                                                << QStringList{noPlugin};
+        QTest::newRow("no password, dialog off") << id << false << QVariant(false) << QStringList() << QStringList();
+        QTest::newRow("id not a number") << QStringLiteral("abc") << true << QVariant()
+                                         << QStringList{notNumber, noPlugin} << QStringList{notNumber, noPlugin};
+        QTest::newRow("id not a number, dialog off") << QStringLiteral("abc") << true << QVariant(false)
+                                                     << QStringList{notNumber} << QStringList{notNumber};
     }
 
     void directConnectionOrDialog()
     {
+        QFETCH(QString, id);
         QFETCH(bool, complete);
         QFETCH(QVariant, dialogSetting);
-        QFETCH(bool, dialog);
-        QFETCH(bool, connects);
+        QFETCH(QStringList, atOnce);
+        QFETCH(QStringList, later);
         {
             QSettings s = store();
             s.setValue(QStringLiteral("Admin/show_plugin_splash"), false);
@@ -82,7 +95,7 @@ private Q_SLOTS:
                 s.setValue(QStringLiteral("Admin/show_connect_dialog"), dialogSetting);
         }
         GreetingServer server(GreetingServer::greeting(20, 4242, 5, 3));
-        QStringList args{QStringLiteral("-ip=127.0.0.1:") + server.portText(), QStringLiteral("-id=4242"),
+        QStringList args{QStringLiteral("-ip=127.0.0.1:") + server.portText(), QStringLiteral("-id=") + id,
                          QStringLiteral("-na=admin")};
         if (complete)
             args << QStringLiteral("-pa=secret");
@@ -90,15 +103,11 @@ private Q_SLOTS:
         WndAMain w;
         w.show();
         Startup::begin(w, parseCommandLine(args));
-        const QString noPlugin = QStringLiteral("No administration plugin module loaded");
-        QCOMPARE(m_messages.contains(noPlugin), dialog);
-        QCOMPARE(server.accepted(), 0); // nothing connects before the loop runs
+        QCOMPARE(m_messages, atOnce);
 
         QTest::qWait(Startup::DirectConnectionDelayMs + 200);
-        QTRY_COMPARE(server.accepted(), connects ? 1 : 0);
-        if (connects)
-            QTRY_VERIFY(!m_messages.filter(QStringLiteral("No appropriate administration plugin found")).isEmpty());
-        QCOMPARE(m_messages.contains(noPlugin), dialog);
+        QTRY_COMPARE(m_messages, later);
+        QCOMPARE(server.accepted(), 0);
     }
 };
 

@@ -5,7 +5,9 @@
 #include "wndamain.h"
 #include "tovan/desktop.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QTcpServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QStatusTipEvent>
@@ -364,16 +366,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("signal"); // 0: the control socket
         QTest::addColumn<bool>("runtimeDir"); // else XDG_RUNTIME_DIR unset: Qt's fallback
-        QTest::newRow("socket") << 0 << true;
-        QTest::newRow("socket, no XDG_RUNTIME_DIR") << 0 << false;
-        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
-        QTest::newRow("SIGHUP") << int(SIGHUP) << true;
+        QTest::addColumn<QString>("during"); // "idle", "attempt" on a silent server, "second console" started and ended
+        QTest::newRow("socket") << 0 << true << QStringLiteral("idle");
+        QTest::newRow("socket, no XDG_RUNTIME_DIR") << 0 << false << QStringLiteral("idle");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << true << QStringLiteral("idle");
+        QTest::newRow("SIGHUP") << int(SIGHUP) << true << QStringLiteral("idle");
+        QTest::newRow("socket, during an attempt") << 0 << true << QStringLiteral("attempt");
+        QTest::newRow("SIGTERM, during an attempt") << int(SIGTERM) << true << QStringLiteral("attempt");
+        QTest::newRow("socket, after a second console") << 0 << true << QStringLiteral("second console");
     }
 
     void externalClose()
     {
         QFETCH(int, signal);
         QFETCH(bool, runtimeDir);
+        QFETCH(QString, during);
         QTemporaryDir home;
         QDir(home.path()).mkpath(QStringLiteral(".config"));
         QDir(home.path()).mkpath(QStringLiteral("tmp"));
@@ -397,13 +404,41 @@ private Q_SLOTS:
                              .arg(qEnvironmentVariable("USER", QStringLiteral("root")));
         }
 
+        // A server that accepts and never greets: the attempt waits for its
+        // 20 s time limit unless the close request ends it.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QStringList arguments;
+        if (during == QLatin1String("attempt"))
+            arguments << QStringLiteral("-ip=127.0.0.1:%1").arg(silent.serverPort()) << QStringLiteral("-id=7001")
+                      << QStringLiteral("-na=admin") << QStringLiteral("-pa=secret");
+
         QProcess console;
         console.setProcessEnvironment(env);
         console.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        console.start(TovanTest::outputDir() + QStringLiteral("/tadmin"), {});
+        console.start(TovanTest::outputDir() + QStringLiteral("/tadmin"), arguments);
         QVERIFY(console.waitForStarted());
         QLocalSocket client;
         QTRY_VERIFY_WITH_TIMEOUT((client.abort(), client.connectToServer(socketPath), client.waitForConnected(100)), 20000);
+        if (during == QLatin1String("attempt")) {
+            QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 10000);
+            QTest::qWait(1500); // past the plug-in splash, into the progress window
+        } else if (during == QLatin1String("second console")) {
+            // It must leave the running console's socket alone, also when it ends.
+            QProcess second;
+            second.setProcessEnvironment(env);
+            second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            second.start(TovanTest::outputDir() + QStringLiteral("/tadmin"), {});
+            QVERIFY(second.waitForStarted());
+            QTest::qWait(1500);
+            ::kill(pid_t(second.processId()), SIGTERM);
+            QVERIFY(second.waitForFinished(20000));
+            client.abort();
+            client.connectToServer(socketPath);
+            QVERIFY(client.waitForConnected(2000));
+        }
+        QElapsedTimer sinceRequest;
+        sinceRequest.start();
         if (signal == 0) {
             client.write("close\n");
             QVERIFY(client.waitForBytesWritten(2000));
@@ -411,6 +446,8 @@ private Q_SLOTS:
             ::kill(pid_t(console.processId()), signal);
         }
         QVERIFY(console.waitForFinished(20000));
+        // Well within the silent server's time limit.
+        QVERIFY2(sinceRequest.elapsed() < 10000, qPrintable(QString::number(sinceRequest.elapsed())));
         QCOMPARE(console.exitStatus(), QProcess::NormalExit);
         QCOMPARE(console.exitCode(), 0);
         QSettings s(home.filePath(QStringLiteral(".config/Tovan.conf")), QSettings::IniFormat);

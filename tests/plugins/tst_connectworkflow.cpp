@@ -8,6 +8,7 @@
 #include "wndprogress.h"
 #include "tovan/desktop.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -340,7 +341,9 @@ private Q_SLOTS:
                                 console.dir() + QStringLiteral("/good.dll")));
         console.connect(QStringLiteral("127.0.0.1:") + server.portText());
 
-        QCOMPARE(texts(), QStringList());
+        QCOMPARE(texts().size(), 1);
+        QVERIFY2(texts().constFirst().startsWith(QStringLiteral("The administration plugin \"")), qPrintable(texts().join(QString())));
+        QVERIFY(texts().constFirst().contains(QStringLiteral(" could not be started")));
         QCOMPARE(console.trace(FixtureTrace::Calls), 0);
         QCOMPARE(console.value(0, TovanKeys::Instances), 20001);
         QCOMPARE(console.text(10000, TovanKeys::LastPort), server.portText());
@@ -386,9 +389,8 @@ private Q_SLOTS:
         QCOMPARE(console.text(10001, TovanKeys::LastPort), server.portText());
     }
 
-    // A direct connection for an id no plug-in has still probes; the match
-    // is replaced by the empty section after the last plug-in, so nothing is
-    // started and the socket is closed.
+    // A direct connection for an id no plug-in has is told as such; the
+    // server is not even asked.
     void directConnectionUnknownId()
     {
         GreetingServer server(goodGreeting());
@@ -397,14 +399,10 @@ private Q_SLOTS:
                                              QStringLiteral("p"));
         console.window().actionConnect();
 
-        QCOMPARE(texts(), QStringList());
-        QCOMPARE(server.accepted(), 1);
+        QCOMPARE(texts(), QStringList{QStringLiteral("No administration plugin for the application id 777 is installed.")});
+        QCOMPARE(server.accepted(), 0);
         QCOMPARE(console.trace(FixtureTrace::Calls), 0);
-        QCOMPARE(console.value(0, TovanKeys::Instances), 20001);
-        QCOMPARE(console.text(10001, TovanKeys::LastUser), QStringLiteral("u"));
-        QCOMPARE(console.value(10000, TovanKeys::Open), 0);
-        QCOMPARE(console.value(10001, TovanKeys::Open), 0);
-        QTRY_COMPARE(server.closedByClient(), 1);
+        QCOMPARE(console.value(0, TovanKeys::Instances), 20000);
     }
 
     // Abort ends the attempt without a word. The abandoned probe closes its
@@ -484,6 +482,32 @@ private Q_SLOTS:
         QCOMPARE(watcher.imageSize, imageSize);
         if (!imageSize.isEmpty())
             QVERIFY(qAbs(watcher.geometry.center().x() - console.window().geometry().center().x()) <= 1);
+    }
+
+    // A server that accepts and stays silent: after the splash's second the
+    // wait goes on with the progress window, whose Abort ends it.
+    void silentServerBehindSplash()
+    {
+        store().setValue(QStringLiteral("Admin/show_plugin_splash"), true);
+        store().sync();
+        ServerProbe::setTimeLimit(5000ms);
+        GreetingServer server(QByteArray(), GreetingServer::After::KeepOpen);
+        Console console({QStringLiteral("good.dll")});
+        console.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&console.window()));
+
+        SplashWatcher watcher;
+        AbortPresser presser(console.window().desktop());
+        QElapsedTimer attempt;
+        attempt.start();
+        console.connect(QStringLiteral("127.0.0.1:") + server.portText());
+
+        QCOMPARE(watcher.shown, 1);
+        QCOMPARE(presser.shown, 1);
+        QVERIFY(attempt.elapsed() < 4000); // ended by Abort, not by the time limit
+        QCOMPARE(texts(), QStringList());
+        QVERIFY(!console.window().desktop()->findChild<WndProgress *>());
+        QCOMPARE(console.trace(FixtureTrace::Calls), 0);
     }
 
     // The splash's display flush runs pending timers. A connection request

@@ -83,11 +83,19 @@ void TestTDlgFailed::messages_data()
         << QStringLiteral("Possible reasons:\n"
                           "- you have entered wrong username or password\n"
                           "- you don't have permission to connect the server application");
-    QTest::newRow("10060 timed out") << 10060 << QStringLiteral("Connection was refused.") << kRefusedReasons;
+    QTest::newRow("10060 timed out")
+        << 10060 << QStringLiteral("The server did not answer in time.")
+        << QStringLiteral("Possible reasons:\n"
+                          "- the program on that port is not the server application\n"
+                          "- the server application is busy or does not respond\n"
+                          "- a firewall drops the traffic without refusing it\n"
+                          "- the network path to the server application is very slow");
     QTest::newRow("10061 refused") << 10061 << QStringLiteral("Connection was refused.") << kRefusedReasons;
     QTest::newRow("11001 host not found")
-        << 11001 << QStringLiteral("Remote host did not properly respond after a period of time.")
-        << kNetworkReasons;
+        << 11001 << QStringLiteral("The host name could not be found.")
+        << QStringLiteral("Possible reasons:\n"
+                          "- you have entered a wrong host name\n"
+                          "- the name server cannot be reached from this computer");
     QTest::newRow("0") << 0 << QStringLiteral("Connection has failed with error code 0.") << kNetworkReasons;
     QTest::newRow("12345")
         << 12345 << QStringLiteral("Connection has failed with error code 12345.") << kNetworkReasons;
