@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include <cstring>
+
 // An option is a dash, two letters, one separator character of any kind and
 // the value, which starts at the fifth character.
 static QString optionValue(const QString &argument)
@@ -56,4 +58,18 @@ CommandLineRequest parseCommandLine(const QStringList &arguments)
         }
     }
     return request;
+}
+
+void hidePasswordArguments(int argc, char **argv)
+{
+    for (int i = 1; i < argc && argv[i]; ++i) {
+        char *argument = argv[i];
+        // The same arguments the parser takes as -pa: the first three
+        // characters, the value from the fifth on.
+        if (std::strncmp(argument, "-pa", 3) != 0)
+            continue;
+        const size_t length = std::strlen(argument);
+        if (length > 4)
+            std::memset(argument + 4, 'x', length - 4);
+    }
 }

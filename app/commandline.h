@@ -21,3 +21,8 @@ struct CommandLineRequest
 
 // Reads the arguments after the program name, in order; later ones overwrite.
 CommandLineRequest parseCommandLine(const QStringList &arguments);
+
+// Overwrites the value of every -pa argument in the process's own argument
+// memory, so that other local users cannot read the password in the process
+// list (/proc/<pid>/cmdline). Call right after the arguments are read.
+void hidePasswordArguments(int argc, char **argv);

@@ -33,6 +33,7 @@ static void enterProgramFolder()
 int main(int argc, char **argv)
 {
     const CommandLineRequest request = parseCommandLine(argumentsOf(argc, argv));
+    hidePasswordArguments(argc, argv);
     if (request.help)
         return 0;
 

@@ -1,5 +1,6 @@
 #include "connectdialog.h"
 
+#include "messagebox.h"
 #include "pixmaps.h"
 
 #include "tovan/kontcontainer.h"
@@ -36,7 +37,8 @@ ConnectDialog::ConnectDialog(QWidget *mainWindow, KontContainer *container)
 
     const QStringList fields = hosts.split(HostSeparator);
     for (int i = 0; i < HostHistorySize && i < fields.size(); ++i) {
-        if (!fields.at(i).isEmpty())
+        // Also a blank entry that an older history holds is no host.
+        if (!fields.at(i).trimmed().isEmpty())
             m_comboHost->addItem(fields.at(i));
     }
 
@@ -84,6 +86,9 @@ void ConnectDialog::listApplications(int applicationId)
     }
     if (current >= 0)
         m_comboApp->setCurrentIndex(current);
+    // Names shown whole: the list claims the width of its longest one (up
+    // to the form's maximum), and the dialog grows to give it.
+    m_comboApp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 void ConnectDialog::setConnection(bool local, const QString &host, const QString &user, const QString &passwd)
@@ -115,20 +120,28 @@ QString ConnectDialog::typedHost() const
 {
     // A tab separates the history's entries and has no place in a host
     // name; a pasted one would otherwise split the host in two entries.
-    return m_comboHost->currentText().remove(HostSeparator);
+    // Spaces around a name are no part of it either.
+    return m_comboHost->currentText().remove(HostSeparator).trimmed();
 }
 
 void ConnectDialog::slotOk()
 {
     if (!m_radioLocal->isChecked()) {
         const QString current = typedHost();
+        if (current.isEmpty()) {
+            // Nothing to connect to, and nothing for the history: the dialog
+            // stays open with what the user typed.
+            ConsoleMessage::warning(this, tr("Enter the name or IP address of the remote computer."));
+            m_comboHost->setFocus();
+            return;
+        }
         const QStringList stored =
             m_container->getString(0, LastHosts, true, LastHostsPath, QString()).split(HostSeparator);
         QString history = current;
         int added = 0;
         for (int i = 0; i < HostHistorySize && i < stored.size(); ++i) {
             const QString &field = stored.at(i);
-            if (!field.isEmpty() && added < HostHistorySize - 1 && field != current) {
+            if (!field.trimmed().isEmpty() && added < HostHistorySize - 1 && field != current) {
                 history += HostSeparator + field;
                 ++added;
             }

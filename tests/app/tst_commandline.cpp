@@ -2,7 +2,12 @@
 
 #include "commandline.h"
 
+#include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QSettings>
+
+#include <vector>
 
 static QStringList sl(std::initializer_list<const char *> items)
 {
@@ -65,6 +70,62 @@ private Q_SLOTS:
         QCOMPARE(r.isDirectConnection(), direct);
         QCOMPARE((QStringList{r.host, r.port, r.id, r.user, r.passwd}), request);
         QCOMPARE(r.idValue(), id);
+    }
+
+    // Every argument the parser takes as -pa loses its value in place; the
+    // others stay as they were.
+    void passwordHidden_data()
+    {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QByteArrayList>("after");
+        QTest::newRow("value overwritten")
+            << QByteArrayList{"tadmin", "-ip=h:1", "-pa=secret", "-na=u"}
+            << QByteArrayList{"tadmin", "-ip=h:1", "-pa=xxxxxx", "-na=u"};
+        QTest::newRow("every -pa, any separator")
+            << QByteArrayList{"tadmin", "-pa:one", "-password", "-pa"}
+            << QByteArrayList{"tadmin", "-pa:xxx", "-pasxxxxx", "-pa"};
+        QTest::newRow("others untouched") << QByteArrayList{"tadmin", "-Pa=up", "pa=x", "--pa=y"}
+                                          << QByteArrayList{"tadmin", "-Pa=up", "pa=x", "--pa=y"};
+    }
+
+    void passwordHidden()
+    {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QByteArrayList, after);
+        std::vector<char *> argv;
+        for (QByteArray &argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        hidePasswordArguments(int(arguments.size()), argv.data());
+        QCOMPARE(arguments, after);
+    }
+
+    // The running program's command line, as every local user can read it,
+    // no longer holds the password.
+    void passwordNotInProcessList()
+    {
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        QSettings(home.filePath(QStringLiteral("Tovan.conf")), QSettings::IniFormat)
+            .setValue(QStringLiteral("Admin/show_connect_dialog"), false);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(TovanTest::outputDir() + QStringLiteral("/tadmin"), {QStringLiteral("-pa=Sesame-4711"), QStringLiteral("-na=u")});
+        QVERIFY(p.waitForStarted());
+        // Up once its control socket answers.
+        QLocalSocket client;
+        QTRY_VERIFY_WITH_TIMEOUT((client.abort(), client.connectToServer(home.filePath(QStringLiteral("TovanAdminHidden"))),
+                                  client.waitForConnected(100)), 20000);
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(p.processId()));
+        QVERIFY(cmdline.open(QIODevice::ReadOnly));
+        const QByteArray seen = cmdline.readAll();
+        p.terminate();
+        QVERIFY(p.waitForFinished(20000));
+        QVERIFY2(!seen.contains("Sesame"), seen.constData());
+        QVERIFY(seen.contains(QByteArray("-pa=") + QByteArray(11, 'x')));
     }
 
     // The real program ends at once, with 0 and no output, for every help form.

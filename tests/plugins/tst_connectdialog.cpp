@@ -110,6 +110,9 @@ private Q_SLOTS:
             << QVariant(QStringLiteral("a\t\tb\tc\td\te\tf")) << QVariant(QStringLiteral("bob")) << QVariant(false)
             << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}
             << QStringLiteral("bob") << false << true;
+        QTest::newRow("blank entries skipped")
+            << QVariant(QStringLiteral(" \ta\t  \tb")) << QVariant(QStringLiteral("bob")) << QVariant(false)
+            << QStringList{QStringLiteral("a"), QStringLiteral("b")} << QStringLiteral("bob") << false << true;
         QTest::newRow("empty user name") << QVariant(QStringLiteral("\tsrv")) << QVariant(QString()) << QVariant(true)
                                          << QStringList{QStringLiteral("srv")} << QStringLiteral("Admin") << true << false;
     }
@@ -169,8 +172,12 @@ private Q_SLOTS:
             << abcde << true << QStringLiteral("b") << QStringLiteral("b\ta\tc\td\te") << QStringLiteral("b") << list("b\ta\tc\td\te");
         QTest::newRow("new host drops the oldest")
             << abcde << true << QStringLiteral("f") << QStringLiteral("f\ta\tb\tc\td") << QStringLiteral("f") << list("f\ta\tb\tc\td");
-        QTest::newRow("empty host") << abcde << true << QString() << QStringLiteral("\ta\tb\tc\td") << QString()
-                                    << list("a\tb\tc\td");
+        QTest::newRow("spaces around the host dropped")
+            << abcde << true << QStringLiteral("  f ") << QStringLiteral("f\ta\tb\tc\td") << QStringLiteral("f")
+            << list("f\ta\tb\tc\td");
+        QTest::newRow("blank entries of an older history dropped")
+            << QStringLiteral("\ta\t \tb") << true << QStringLiteral("c") << QStringLiteral("c\ta\tb")
+            << QStringLiteral("c") << list("c\ta\tb");
         QTest::newRow("case counts") << QStringLiteral("a\tB") << true << QStringLiteral("b") << QStringLiteral("b\ta\tB")
                                      << QStringLiteral("b") << list("b\ta\tB");
         QTest::newRow("prefix of a known host stays as typed")
@@ -218,6 +225,7 @@ private Q_SLOTS:
                 QVERIFY(!dialog.m_comboHost->isEnabled());
             }
             QCOMPARE(dialog.m_comboHost->currentText(), typed);
+            QCOMPARE(m_messages, QStringList());
             QTest::mouseClick(dialog.ButtonOk, Qt::LeftButton);
 
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -229,6 +237,38 @@ private Q_SLOTS:
         KontContainer fresh;
         ConnectDialog next(&mainWindow, &fresh);
         QCOMPARE(items(next.m_comboHost), listedNext);
+    }
+
+    // Remote with no host: a message, the dialog stays open, and the
+    // history is not touched.
+    void blankHostRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("spaces") << QStringLiteral("   ");
+        QTest::newRow("a pasted tab") << QStringLiteral("\t");
+    }
+
+    void blankHostRefused()
+    {
+        QFETCH(QString, typed);
+        store().setValue(QStringLiteral("Admin/last_local"), false);
+        store().setValue(QStringLiteral("Admin/last_hosts"), QStringLiteral("a\tb"));
+        QWidget mainWindow;
+        KontContainer container;
+        ConnectDialog dialog(&mainWindow, &container);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit *hostEdit = dialog.m_comboHost->lineEdit();
+        hostEdit->selectAll();
+        hostEdit->insert(typed);
+        QTest::mouseClick(dialog.ButtonOk, Qt::LeftButton);
+
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Enter the name or IP address of the remote computer.")});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(store().value(QStringLiteral("Admin/last_hosts")).toString(), QStringLiteral("a\tb"));
+        QVERIFY(!store().contains(QStringLiteral("Admin/last_user")));
     }
 
     // A pasted tab cannot split a host in two history entries.
@@ -357,6 +397,7 @@ private Q_SLOTS:
         choose(dialog.m_radioRemote);
         QTRY_COMPARE(QApplication::focusWidget(), dialog.m_radioRemote);
         QTest::keyRelease(dialog.m_radioRemote, Qt::Key_Shift);
+        dialog.m_comboHost->setEditText(QStringLiteral("srv"));
         QTest::mouseClick(dialog.ButtonOk, Qt::LeftButton);
 
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -401,6 +442,14 @@ private Q_SLOTS:
                 sections << dialog.m_comboApp->itemData(i).toInt();
             }
             shown = dialog.m_comboApp->currentText();
+            // Every name fits the list whole, in any language's layout: the
+            // list asks for that much room at the least.
+            for (int i = 0; i < dialog.m_comboApp->count(); ++i) {
+                const int needed = dialog.m_comboApp->fontMetrics().horizontalAdvance(dialog.m_comboApp->itemText(i))
+                                 + dialog.m_comboApp->iconSize().width();
+                QVERIFY2(dialog.m_comboApp->minimumSizeHint().width() > needed, qPrintable(dialog.m_comboApp->itemText(i)));
+                QVERIFY(dialog.m_comboApp->width() >= dialog.m_comboApp->minimumSizeHint().width());
+            }
             QTest::mouseClick(dialog.ButtonCancel, Qt::LeftButton);
         });
         console.window().slotActionConnect();
