@@ -7,6 +7,7 @@
 #include "tovan/plugininterface.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -131,7 +132,9 @@ void ConnectDialog::slotOk()
         if (current.isEmpty()) {
             // Nothing to connect to, and nothing for the history: the dialog
             // stays open with what the user typed.
-            ConsoleMessage::warning(this, tr("Enter the name or IP address of the remote computer."));
+            // The form's context: this class shares the form's meta-object.
+            ConsoleMessage::warning(this, QCoreApplication::translate(
+                                              "TDlgConnect", "Enter the name or IP address of the remote computer."));
             m_comboHost->setFocus();
             return;
         }

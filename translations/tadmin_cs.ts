@@ -177,12 +177,43 @@ Server vyžaduje hlavní verzi %1, vedlejší verzi %2 a verzi Vextor %3.</trans
 - provoz IP je na síťové cestě k serverové aplikaci blokován</translation>
     </message>
     <message>
-        <source>Remote host did not properly respond after a period of time.</source>
-        <translation>Vzdálený hostitel v daném čase správně neodpověděl.</translation>
-    </message>
-    <message>
         <source>Connection has failed with error code %1.</source>
         <translation>Připojení se nezdařilo, kód chyby %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Server neodpověděl včas.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- the program on that port is not the server application
+- the server application is busy or does not respond
+- a firewall drops the traffic without refusing it
+- the network path to the server application is very slow</source>
+        <translation>Možné příčiny:
+- program na tomto portu není serverová aplikace
+- serverová aplikace je zaneprázdněná nebo neodpovídá
+- firewall zahazuje provoz, aniž by jej odmítl
+- síťová cesta k serverové aplikaci je velmi pomalá</translation>
+    </message>
+    <message>
+        <source>The host name could not be found.</source>
+        <translation>Název hostitele nebyl nalezen.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered a wrong host name
+- the name server cannot be reached from this computer</source>
+        <translation>Možné příčiny:
+- zadali jste chybný název hostitele
+- jmenný server není z tohoto počítače dostupný</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
+        <translation>ID aplikace „%1“ zadané na příkazovém řádku není číslo.</translation>
     </message>
 </context>
 <context>
@@ -261,6 +292,10 @@ Server vyžaduje hlavní verzi %1, vedlejší verzi %2 a verzi Vextor %3.</trans
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Storno</translation>
+    </message>
+    <message>
+        <source>Enter the name or IP address of the remote computer.</source>
+        <translation>Zadejte název nebo IP adresu vzdáleného počítače.</translation>
     </message>
 </context>
 <context>
@@ -530,6 +565,14 @@ Server vyžaduje hlavní verzi %1, vedlejší verzi %2 a verzi Vextor %3.</trans
     <message>
         <source>failed</source>
         <translation>selhalo</translation>
+    </message>
+    <message>
+        <source>No administration plugin for the application id %1 is installed.</source>
+        <translation>Pro ID aplikace %1 není nainstalován žádný administrační zásuvný modul.</translation>
+    </message>
+    <message>
+        <source>The administration plugin &quot;%1&quot; could not be started: its module is missing, damaged or not a plugin for this console.</source>
+        <translation>Administrační zásuvný modul „%1“ nelze spustit: jeho soubor chybí, je poškozený nebo není zásuvným modulem pro tuto konzoli.</translation>
     </message>
 </context>
 <context>

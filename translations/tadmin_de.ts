@@ -176,12 +176,43 @@ Der Server erfordert die Hauptversion %1, die Nebenversion %2 und die Vextor-Ver
 - der IP-Verkehr wird auf dem Netzwerkpfad zur Serveranwendung blockiert</translation>
     </message>
     <message>
-        <source>Remote host did not properly respond after a period of time.</source>
-        <translation>Der Remotehost hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
         <source>Connection has failed with error code %1.</source>
         <translation>Die Verbindung ist mit dem Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- the program on that port is not the server application
+- the server application is busy or does not respond
+- a firewall drops the traffic without refusing it
+- the network path to the server application is very slow</source>
+        <translation>Mögliche Ursachen:
+- das Programm an diesem Port ist nicht die Serveranwendung
+- die Serveranwendung ist ausgelastet oder reagiert nicht
+- eine Firewall verwirft den Datenverkehr, ohne ihn abzulehnen
+- der Netzwerkpfad zur Serveranwendung ist sehr langsam</translation>
+    </message>
+    <message>
+        <source>The host name could not be found.</source>
+        <translation>Der Hostname wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered a wrong host name
+- the name server cannot be reached from this computer</source>
+        <translation>Mögliche Ursachen:
+- Sie haben einen falschen Hostnamen eingegeben
+- der Namensserver ist von diesem Computer aus nicht erreichbar</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
+        <translation>Die in der Befehlszeile angegebene Anwendungs-ID „%1“ ist keine Zahl.</translation>
     </message>
 </context>
 <context>
@@ -260,6 +291,10 @@ Der Server erfordert die Hauptversion %1, die Nebenversion %2 und die Vextor-Ver
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enter the name or IP address of the remote computer.</source>
+        <translation>Geben Sie den Namen oder die IP-Adresse des Remotecomputers ein.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +564,14 @@ Der Server erfordert die Hauptversion %1, die Nebenversion %2 und die Vextor-Ver
     <message>
         <source>failed</source>
         <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No administration plugin for the application id %1 is installed.</source>
+        <translation>Für die Anwendungs-ID %1 ist kein Administrations-Plug-in installiert.</translation>
+    </message>
+    <message>
+        <source>The administration plugin &quot;%1&quot; could not be started: its module is missing, damaged or not a plugin for this console.</source>
+        <translation>Das Administrations-Plug-in „%1“ konnte nicht gestartet werden: Sein Modul fehlt, ist beschädigt oder ist kein Plug-in für diese Konsole.</translation>
     </message>
 </context>
 <context>

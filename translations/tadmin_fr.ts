@@ -176,12 +176,43 @@ Le serveur requiert la version majeure %1, la version mineure %2 et la version V
 - le trafic IP est bloqué sur le chemin réseau vers l&apos;application serveur</translation>
     </message>
     <message>
-        <source>Remote host did not properly respond after a period of time.</source>
-        <translation>L&apos;hôte distant n&apos;a pas répondu correctement dans le délai imparti.</translation>
-    </message>
-    <message>
         <source>Connection has failed with error code %1.</source>
         <translation>La connexion a échoué avec le code d&apos;erreur %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Le serveur n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- the program on that port is not the server application
+- the server application is busy or does not respond
+- a firewall drops the traffic without refusing it
+- the network path to the server application is very slow</source>
+        <translation>Causes possibles&#xa0;:
+- le programme sur ce port n&apos;est pas l&apos;application serveur
+- l&apos;application serveur est occupée ou ne répond pas
+- un pare-feu rejette le trafic sans le refuser
+- le chemin réseau vers l&apos;application serveur est très lent</translation>
+    </message>
+    <message>
+        <source>The host name could not be found.</source>
+        <translation>Le nom d&apos;hôte est introuvable.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered a wrong host name
+- the name server cannot be reached from this computer</source>
+        <translation>Causes possibles&#xa0;:
+- vous avez saisi un nom d&apos;hôte erroné
+- le serveur de noms n&apos;est pas joignable depuis cet ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
+        <translation>L&apos;identifiant d&apos;application «&#xa0;%1&#xa0;» indiqué sur la ligne de commande n&apos;est pas un nombre.</translation>
     </message>
 </context>
 <context>
@@ -260,6 +291,10 @@ Le serveur requiert la version majeure %1, la version mineure %2 et la version V
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Enter the name or IP address of the remote computer.</source>
+        <translation>Saisissez le nom ou l&apos;adresse IP de l&apos;ordinateur distant.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +564,14 @@ Le serveur requiert la version majeure %1, la version mineure %2 et la version V
     <message>
         <source>failed</source>
         <translation>échec</translation>
+    </message>
+    <message>
+        <source>No administration plugin for the application id %1 is installed.</source>
+        <translation>Aucun plug-in d&apos;administration n&apos;est installé pour l&apos;identifiant d&apos;application %1.</translation>
+    </message>
+    <message>
+        <source>The administration plugin &quot;%1&quot; could not be started: its module is missing, damaged or not a plugin for this console.</source>
+        <translation>Le plug-in d&apos;administration «&#xa0;%1&#xa0;» n&apos;a pas pu être démarré&#xa0;: son module est absent, endommagé ou n&apos;est pas un plug-in pour cette console.</translation>
     </message>
 </context>
 <context>

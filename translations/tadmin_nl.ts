@@ -176,12 +176,43 @@ De server vereist hoofdversie %1, subversie %2 en Vextor-versie %3.</translation
 - IP-verkeer wordt geblokkeerd op het netwerkpad naar de servertoepassing</translation>
     </message>
     <message>
-        <source>Remote host did not properly respond after a period of time.</source>
-        <translation>De externe host heeft niet binnen de gestelde tijd correct gereageerd.</translation>
-    </message>
-    <message>
         <source>Connection has failed with error code %1.</source>
         <translation>De verbinding is mislukt met foutcode %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>De server heeft niet op tijd geantwoord.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- the program on that port is not the server application
+- the server application is busy or does not respond
+- a firewall drops the traffic without refusing it
+- the network path to the server application is very slow</source>
+        <translation>Mogelijke oorzaken:
+- het programma op die poort is niet de servertoepassing
+- de servertoepassing is bezet of reageert niet
+- een firewall laat het verkeer vallen zonder het te weigeren
+- het netwerkpad naar de servertoepassing is erg traag</translation>
+    </message>
+    <message>
+        <source>The host name could not be found.</source>
+        <translation>De hostnaam is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered a wrong host name
+- the name server cannot be reached from this computer</source>
+        <translation>Mogelijke oorzaken:
+- u hebt een verkeerde hostnaam ingevoerd
+- de naamserver is vanaf deze computer niet bereikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
+        <translation>De toepassings-ID ‘%1’ op de opdrachtregel is geen getal.</translation>
     </message>
 </context>
 <context>
@@ -260,6 +291,10 @@ De server vereist hoofdversie %1, subversie %2 en Vextor-versie %3.</translation
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Enter the name or IP address of the remote computer.</source>
+        <translation>Voer de naam of het IP-adres van de externe computer in.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +564,14 @@ De server vereist hoofdversie %1, subversie %2 en Vextor-versie %3.</translation
     <message>
         <source>failed</source>
         <translation>mislukt</translation>
+    </message>
+    <message>
+        <source>No administration plugin for the application id %1 is installed.</source>
+        <translation>Er is geen beheer-plug-in voor toepassings-ID %1 geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>The administration plugin &quot;%1&quot; could not be started: its module is missing, damaged or not a plugin for this console.</source>
+        <translation>De beheer-plug-in ‘%1’ kon niet worden gestart: de module ontbreekt, is beschadigd of is geen plug-in voor deze console.</translation>
     </message>
 </context>
 <context>

@@ -177,12 +177,43 @@ Server requires major version %1, minor version %2, and Vextor version %3.</sour
 - IP-трафик блокируется на сетевом пути к серверному приложению</translation>
     </message>
     <message>
-        <source>Remote host did not properly respond after a period of time.</source>
-        <translation>Удалённый хост не ответил должным образом за отведённое время.</translation>
-    </message>
-    <message>
         <source>Connection has failed with error code %1.</source>
         <translation>Ошибка подключения, код ошибки %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Сервер не ответил вовремя.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- the program on that port is not the server application
+- the server application is busy or does not respond
+- a firewall drops the traffic without refusing it
+- the network path to the server application is very slow</source>
+        <translation>Возможные причины:
+- программа на этом порту не является серверным приложением
+- серверное приложение занято или не отвечает
+- брандмауэр отбрасывает трафик, не отклоняя его
+- сетевой путь к серверному приложению очень медленный</translation>
+    </message>
+    <message>
+        <source>The host name could not be found.</source>
+        <translation>Имя узла не найдено.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered a wrong host name
+- the name server cannot be reached from this computer</source>
+        <translation>Возможные причины:
+- вы ввели неверное имя узла
+- DNS-сервер недоступен с этого компьютера</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
+        <translation>Идентификатор приложения «%1», указанный в командной строке, не является числом.</translation>
     </message>
 </context>
 <context>
@@ -261,6 +292,10 @@ Server requires major version %1, minor version %2, and Vextor version %3.</sour
     <message>
         <source>&amp;Cancel</source>
         <translation>О&amp;тмена</translation>
+    </message>
+    <message>
+        <source>Enter the name or IP address of the remote computer.</source>
+        <translation>Введите имя или IP-адрес удалённого компьютера.</translation>
     </message>
 </context>
 <context>
@@ -530,6 +565,14 @@ Server requires major version %1, minor version %2, and Vextor version %3.</sour
     <message>
         <source>failed</source>
         <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>No administration plugin for the application id %1 is installed.</source>
+        <translation>Для идентификатора приложения %1 не установлен модуль администрирования.</translation>
+    </message>
+    <message>
+        <source>The administration plugin &quot;%1&quot; could not be started: its module is missing, damaged or not a plugin for this console.</source>
+        <translation>Не удалось запустить модуль администрирования «%1»: его файл отсутствует, повреждён или не является модулем для этой консоли.</translation>
     </message>
 </context>
 <context>

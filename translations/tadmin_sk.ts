@@ -177,12 +177,43 @@ Server vyžaduje hlavnú verziu %1, vedľajšiu verziu %2 a verziu Vextor %3.</t
 - prevádzka IP je na sieťovej ceste k serverovej aplikácii blokovaná</translation>
     </message>
     <message>
-        <source>Remote host did not properly respond after a period of time.</source>
-        <translation>Vzdialený hostiteľ v stanovenom čase správne neodpovedal.</translation>
-    </message>
-    <message>
         <source>Connection has failed with error code %1.</source>
         <translation>Pripojenie zlyhalo, kód chyby %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Server neodpovedal včas.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- the program on that port is not the server application
+- the server application is busy or does not respond
+- a firewall drops the traffic without refusing it
+- the network path to the server application is very slow</source>
+        <translation>Možné príčiny:
+- program na tomto porte nie je serverová aplikácia
+- serverová aplikácia je zaneprázdnená alebo neodpovedá
+- firewall zahadzuje prevádzku bez toho, aby ju odmietol
+- sieťová cesta k serverovej aplikácii je veľmi pomalá</translation>
+    </message>
+    <message>
+        <source>The host name could not be found.</source>
+        <translation>Názov hostiteľa sa nenašiel.</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- you have entered a wrong host name
+- the name server cannot be reached from this computer</source>
+        <translation>Možné príčiny:
+- zadali ste chybný názov hostiteľa
+- menný server nie je z tohto počítača dostupný</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
+        <translation>ID aplikácie „%1“ zadané v príkazovom riadku nie je číslo.</translation>
     </message>
 </context>
 <context>
@@ -261,6 +292,10 @@ Server vyžaduje hlavnú verziu %1, vedľajšiu verziu %2 a verziu Vextor %3.</t
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Zrušiť</translation>
+    </message>
+    <message>
+        <source>Enter the name or IP address of the remote computer.</source>
+        <translation>Zadajte názov alebo IP adresu vzdialeného počítača.</translation>
     </message>
 </context>
 <context>
@@ -530,6 +565,14 @@ Server vyžaduje hlavnú verziu %1, vedľajšiu verziu %2 a verziu Vextor %3.</t
     <message>
         <source>failed</source>
         <translation>zlyhalo</translation>
+    </message>
+    <message>
+        <source>No administration plugin for the application id %1 is installed.</source>
+        <translation>Pre ID aplikácie %1 nie je nainštalovaný žiadny administračný zásuvný modul.</translation>
+    </message>
+    <message>
+        <source>The administration plugin &quot;%1&quot; could not be started: its module is missing, damaged or not a plugin for this console.</source>
+        <translation>Administračný zásuvný modul „%1“ sa nepodarilo spustiť: jeho súbor chýba, je poškodený alebo nie je zásuvným modulom pre túto konzolu.</translation>
     </message>
 </context>
 <context>
