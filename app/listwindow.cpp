@@ -1,5 +1,6 @@
 #include "listwindow.h"
 
+#include "menuentries.h"
 #include "tovan/desktop.h"
 
 #include <QHeaderView>
@@ -40,7 +41,9 @@ ListWindow::ListWindow(Desktop *desktop, QWidget *parent)
 {
     const QList<QWidget *> windows = desktop->windows();
     const QHash<QWidget *, QWidget *> owners = desktop->owners();
-    for (QWidget *window : windows) {
+    const QStringList captions = MenuEntries::distinctCaptions(windows);
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QWidget *window = windows.at(i);
         QTreeWidgetItem *ownerEntry = m_entryOf.value(owners.value(window));
         QTreeWidgetItem *entry;
         if (ownerEntry) {
@@ -49,11 +52,11 @@ ListWindow::ListWindow(Desktop *desktop, QWidget *parent)
         } else {
             // Also a window whose owner is not listed: better at the top
             // level than missing.
-            entry = new WindowEntry(m_lvWindows, QStringList(window->windowTitle()));
+            entry = new WindowEntry(m_lvWindows, QStringList(captions.at(i)));
         }
         entry->setIcon(0, window->windowIcon());
         // The whole caption, also when the column cuts it.
-        entry->setToolTip(0, QStringLiteral("<qt>%1</qt>").arg(window->windowTitle().toHtmlEscaped()));
+        entry->setToolTip(0, QStringLiteral("<qt>%1</qt>").arg(captions.at(i).toHtmlEscaped()));
         m_windowOf.insert(entry, window);
         m_entryOf.insert(window, entry);
     }

@@ -63,20 +63,6 @@ QString menuLabel(int n, const QString &caption)
     return prefix + MenuEntries::plainText(caption);
 }
 
-// Two sessions to one server give their windows the same caption; from the
-// second on, such a window is told apart by its ordinal: "Status (2)".
-QStringList distinctCaptions(const QList<QWidget *> &windows)
-{
-    QHash<QString, int> seen;
-    QStringList captions;
-    for (QWidget *window : windows) {
-        const QString caption = window->windowTitle();
-        const int count = ++seen[caption];
-        captions.append(count == 1 ? caption : QStringLiteral("%1 (%2)").arg(caption).arg(count));
-    }
-    return captions;
-}
-
 // The size a workspace window had before Tile changed it, so that Cascade
 // gives it back.
 const char NormalSizeProperty[] = "tovan_normal_size";
@@ -148,7 +134,7 @@ void WndAMain::slotMenuWindow()
         m_windowMenu->addSeparator();
     m_windowsToolbar->setVisible(!windows.isEmpty());
 
-    const QStringList captions = distinctCaptions(windows);
+    const QStringList captions = MenuEntries::distinctCaptions(windows);
     int n = 1;
     for (QWidget *window : windows) {
         if (n > MaxToolbarWindows)

@@ -10,6 +10,7 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
@@ -480,7 +481,29 @@ private Q_SLOTS:
                                         QStringLiteral("Settings")}));
     }
 
-    // The dialog run from the Window menu, answered through its buttons.
+    // Long captions can be read whole (a column as wide as they are, the
+    // dialog wider, a tool tip), and two sessions' windows are told apart.
+    void dialogShowsCaptionsWhole()
+    {
+        Console c;
+        const QString longCaption = QStringLiteral("Demo Server - admin auf 127.0.0.1:45521 ") + QString(60, QLatin1Char('x'));
+        c.add(longCaption);
+        c.add(QStringLiteral("Demo - Status"));
+        c.add(QStringLiteral("Demo - Status"));
+        ListWindow dialog(c.main->desktop(), c.main.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTreeWidget *tree = dialog.m_lvWindows;
+        QStringList top;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            top << tree->topLevelItem(i)->text(0);
+        QCOMPARE(top, (QStringList{QStringLiteral("Demo - Status"), QStringLiteral("Demo - Status (2)"), longCaption}));
+        QTreeWidgetItem *entry = tree->topLevelItem(2);
+        QVERIFY(entry->toolTip(0).contains(longCaption));
+        QVERIFY(tree->header()->sectionSize(0) >= tree->fontMetrics().horizontalAdvance(longCaption));
+        QVERIFY(dialog.width() > 373);
+    }
+
     // The dialog run from the Window menu, answered through its buttons.
     void dialogOutcome_data()
     {
