@@ -128,6 +128,9 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     addToolBar(Qt::BottomToolBarArea, m_windowsToolbar);
     m_windowsToolbar->setMovable(false);
     m_windowsToolbar->setFloatable(false);
+    // The workspace's windows decide whether it shows (the Window menu's
+    // rebuild); the menu of toolbars does not offer it.
+    m_windowsToolbar->toggleViewAction()->setVisible(false);
     restoreToolbars();
 
     m_actionMenu = new QMenu(tr("&Action"), this);

@@ -296,6 +296,14 @@ private Q_SLOTS:
         QApplication::sendEvent(receiver, &event);
         QTest::qWait(10);
         QCOMPARE(popup, menuExpected);
+
+        // Nor does the menu of toolbars offer to hide it.
+        std::unique_ptr<QMenu> toolbars(c.main->createPopupMenu());
+        QStringList offered;
+        for (QAction *action : toolbars->actions())
+            if (action->isVisible())
+                offered << action->text();
+        QCOMPARE(offered, (QStringList{QStringLiteral("Connections"), QStringLiteral("Bookmarks")}));
     }
 
     // Captions as the plug-in wrote them: "&" is no shortcut mark, and two
