@@ -31,6 +31,12 @@ QByteArray randomSalt()
     return QByteArray(reinterpret_cast<const char *>(words), SaltLength);
 }
 
+// User names are told apart without regard to case: "Admin" is "admin".
+bool sameName(QByteArrayView a, QByteArrayView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 bool isHex(QByteArrayView text)
 {
     for (const char c : text) {
@@ -71,10 +77,16 @@ Credentials::Account Credentials::make(QByteArrayView name, QByteArrayView passw
 const Credentials::Account *Credentials::find(QByteArrayView name) const
 {
     for (const Account &account : m_accounts) {
-        if (account.name == name)
+        if (sameName(account.name, name))
             return &account;
     }
     return nullptr;
+}
+
+QByteArray Credentials::accountName(QByteArrayView name) const
+{
+    const Account *account = find(name);
+    return account ? account->name : QByteArray();
 }
 
 bool Credentials::contains(QByteArrayView name) const
@@ -107,7 +119,7 @@ bool Credentials::setPassword(QByteArrayView name, QByteArrayView password)
         return false;
     const Account account = make(name, password, m_iterations);
     for (Account &existing : m_accounts) {
-        if (existing.name == name) {
+        if (sameName(existing.name, name)) {
             existing = account;
             return true;
         }
@@ -178,7 +190,7 @@ bool Credentials::load(const QString &path, QString *error)
     for (const Account &account : loaded) {
         bool replaced = false;
         for (Account &existing : m_accounts) {
-            if (existing.name == account.name) {
+            if (sameName(existing.name, account.name)) {
                 existing = account;
                 replaced = true;
             }

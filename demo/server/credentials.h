@@ -32,7 +32,10 @@ public:
     bool verify(QByteArrayView name, QByteArrayView password) const;
 
     bool isEmpty() const { return m_accounts.isEmpty(); }
+    // Names compare without regard to case; an account keeps the spelling
+    // it was created with, which accountName() gives (empty: no such user).
     bool contains(QByteArrayView name) const;
+    QByteArray accountName(QByteArrayView name) const;
 
     // Why a password cannot be used, or an empty string. A password has to
     // fit a LOGIN line: 1 to MaxPasswordLength bytes of UTF-8 without

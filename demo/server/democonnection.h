@@ -8,6 +8,7 @@
 #include <QObject>
 
 class Credentials;
+class LoginThrottle;
 class QTcpSocket;
 class QTimer;
 
@@ -16,9 +17,15 @@ class DemoConnection : public QObject
     Q_OBJECT
 
 public:
+    struct Limits
+    {
+        int idleTimeoutMs;
+        int loginTimeoutMs;
+    };
+
     // Takes over socket and sends the greeting at once.
     DemoConnection(QTcpSocket *socket, quint64 number, DemoState &state, const Credentials &users,
-                   int idleTimeoutMs, QObject *parent);
+                   LoginThrottle &throttle, const Limits &limits, QObject *parent);
     ~DemoConnection() override;
 
     // Sends a last answer and closes; a client that does not read it is cut
@@ -27,6 +34,9 @@ public:
 
 private:
     void process();
+    // False when the line is held back (a login waiting its turn) or the
+    // connection closes.
+    bool answer(const QByteArray &line);
     void finish(QByteArrayView answer);
     void gone();
     void log(const QString &event) const;
@@ -36,6 +46,11 @@ private:
     DemoState &m_state;
     DemoSession m_session;
     DemoProtocol::LineReader m_reader;
+    LoginThrottle &m_throttle;
+    QString m_address;
+    int m_idleTimeoutMs;
     QTimer *m_idle;
     bool m_closing = false;
+    // A login line waiting for its turn; nothing else is read meanwhile.
+    bool m_holding = false;
 };

@@ -25,6 +25,8 @@ constexpr qsizetype MaxTextLength = 1000;
 constexpr int MaxRecords = 100;
 constexpr int MaxUserNameLength = 32;
 constexpr int DefaultIdleTimeoutSeconds = 300;
+// Time to log in after connecting, unless the idle limit is shorter.
+constexpr int DefaultLoginTimeoutSeconds = 10;
 constexpr int DefaultMaxClients = 32;
 
 QByteArray greeting();

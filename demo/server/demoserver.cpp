@@ -1,12 +1,15 @@
 #include "demoserver.h"
 
 #include "democonnection.h"
+#include "loginthrottle.h"
 
 #include <QDateTime>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -31,12 +34,15 @@ QString peerName(const QTcpSocket *socket)
 } // namespace
 
 DemoConnection::DemoConnection(QTcpSocket *socket, quint64 number, DemoState &state, const Credentials &users,
-                               int idleTimeoutMs, QObject *parent)
+                               LoginThrottle &throttle, const Limits &limits, QObject *parent)
     : QObject(parent)
     , m_socket(socket)
     , m_name(QStringLiteral("client %1 (%2)").arg(number).arg(peerName(socket)))
     , m_state(state)
     , m_session(state, users, [this](const QString &event) { log(event); })
+    , m_throttle(throttle)
+    , m_address(socket->peerAddress().toString())
+    , m_idleTimeoutMs(limits.idleTimeoutMs)
     , m_idle(new QTimer(this))
 {
     ++m_state.clients;
@@ -45,12 +51,13 @@ DemoConnection::DemoConnection(QTcpSocket *socket, quint64 number, DemoState &st
     connect(socket, &QTcpSocket::readyRead, this, &DemoConnection::process);
     connect(socket, &QTcpSocket::bytesWritten, this, &DemoConnection::process);
     connect(socket, &QTcpSocket::disconnected, this, &DemoConnection::gone);
-    // Before the login the limit counts from the connection, so a client
-    // that never logs in cannot hold its place by sending lines.
+    // Before the login a much shorter limit counts from the connection, so
+    // clients that never log in cannot hold the server's places by sending
+    // lines, nor for long by sending nothing.
     m_idle->setSingleShot(true);
-    m_idle->setInterval(idleTimeoutMs);
+    m_idle->setInterval(std::min(limits.loginTimeoutMs, limits.idleTimeoutMs));
     connect(m_idle, &QTimer::timeout, this, [this] {
-        log(QStringLiteral("idle, dropped"));
+        log(m_session.loggedIn() ? QStringLiteral("idle, dropped") : QStringLiteral("no login in time, dropped"));
         finish(DemoProtocol::IdleTimeout);
     });
     m_idle->start();
@@ -83,22 +90,15 @@ void DemoConnection::closeWith(QTcpSocket *socket, QByteArrayView answer)
 
 void DemoConnection::process()
 {
-    while (!m_closing) {
+    while (!m_closing && !m_holding) {
         if (m_socket->bytesToWrite() > MaxPendingOutput)
             return; // bytesWritten brings us back
         QByteArray line;
         switch (m_reader.next(&line)) {
-        case DemoProtocol::LineReader::Line: {
-            const QByteArray reply = m_session.handle(line);
-            if (m_session.finished()) {
-                finish(reply);
+        case DemoProtocol::LineReader::Line:
+            if (!answer(line))
                 return;
-            }
-            m_socket->write(reply);
-            if (m_session.loggedIn())
-                m_idle->start();
             break;
-        }
         case DemoProtocol::LineReader::TooLong:
             log(QStringLiteral("line too long, dropped"));
             finish(DemoProtocol::LineTooLong);
@@ -110,6 +110,48 @@ void DemoConnection::process()
             break;
         }
     }
+}
+
+bool DemoConnection::answer(const QByteArray &line)
+{
+    const bool login = !m_session.loggedIn() && DemoProtocol::parseCommand(line).kind == DemoProtocol::Command::Login;
+    if (login && !m_holding) {
+        if (const qint64 wait = m_throttle.reserve(m_address, m_state.started.elapsed()); wait > 0) {
+            // The time spent waiting for the turn is the server's, not the
+            // client's: the login limit starts again after it.
+            log(QStringLiteral("login attempt held back %1 ms after failed logins from this address").arg(wait));
+            m_holding = true;
+            m_idle->stop();
+            QTimer::singleShot(std::chrono::milliseconds(wait), this, [this, line] {
+                if (m_closing)
+                    return;
+                m_idle->start();
+                if (answer(line)) {
+                    m_holding = false;
+                    process();
+                }
+            });
+            return false;
+        }
+    }
+    m_holding = false;
+    const QByteArray reply = m_session.handle(line);
+    if (login) {
+        if (m_session.loggedIn()) {
+            m_throttle.succeeded(m_address);
+            m_idle->setInterval(m_idleTimeoutMs);
+        } else if (reply.startsWith("ERR 401")) {
+            m_throttle.failed(m_address, m_state.started.elapsed());
+        }
+    }
+    if (m_session.finished()) {
+        finish(reply);
+        return false;
+    }
+    m_socket->write(reply);
+    if (m_session.loggedIn())
+        m_idle->start();
+    return true;
 }
 
 void DemoConnection::finish(QByteArrayView answer)
@@ -134,6 +176,7 @@ DemoServer::DemoServer(const Credentials &users, const Options &options, QObject
     : QObject(parent)
     , m_users(users)
     , m_options(options)
+    , m_throttle(std::make_unique<LoginThrottle>())
     , m_server(new QTcpServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &DemoServer::accept);
@@ -184,6 +227,7 @@ void DemoServer::accept()
                 socket->deleteLater();
             continue;
         }
-        new DemoConnection(socket, number, m_state, m_users, m_options.idleTimeoutMs, this);
+        new DemoConnection(socket, number, m_state, m_users, *m_throttle,
+                           {m_options.idleTimeoutMs, m_options.loginTimeoutMs}, this);
     }
 }

@@ -8,7 +8,10 @@
 #include <QHostAddress>
 #include <QObject>
 
+#include <memory>
+
 class Credentials;
+class LoginThrottle;
 class QTcpServer;
 
 class DemoServer : public QObject
@@ -21,6 +24,7 @@ public:
         QHostAddress address = QHostAddress(QHostAddress::LocalHost);
         quint16 port = DemoProtocol::DefaultPort;
         int idleTimeoutMs = DemoProtocol::DefaultIdleTimeoutSeconds * 1000;
+        int loginTimeoutMs = DemoProtocol::DefaultLoginTimeoutSeconds * 1000;
         int maxClients = DemoProtocol::DefaultMaxClients;
     };
 
@@ -40,6 +44,7 @@ private:
     const Credentials &m_users;
     Options m_options;
     DemoState m_state;
+    std::unique_ptr<LoginThrottle> m_throttle;
     QTcpServer *m_server;
     quint64 m_accepted = 0;
 };

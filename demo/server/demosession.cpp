@@ -42,12 +42,17 @@ QByteArray DemoSession::answer(const Command &command)
             log(QStringLiteral("malformed login refused"));
             return "ERR 400 " + command.error + '\n';
         }
+        // The name as the account spells it: "Admin" logs in as "admin". A
+        // name that is no account's may be a password typed into the wrong
+        // field, so it stays out of the log.
+        const QByteArray account = m_users.accountName(command.user);
         if (!m_users.verify(command.user, command.password)) {
-            log(QStringLiteral("login refused for user %1").arg(QString::fromLatin1(command.user)));
+            log(account.isEmpty() ? QStringLiteral("login refused for an unknown user name")
+                                  : QStringLiteral("login refused for user %1").arg(QString::fromLatin1(account)));
             return "ERR 401 login refused\n";
         }
         m_finished = false;
-        m_user = command.user;
+        m_user = account;
         log(QStringLiteral("user %1 logged in").arg(QString::fromLatin1(m_user)));
         return "OK LOGIN " + m_user + '\n';
     }

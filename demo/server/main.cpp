@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <termios.h>
@@ -168,10 +170,17 @@ int addUser(const QString &usersFile, const QString &name)
 
 int main(int argc, char **argv)
 {
-    // Taken out of the environment at once: nothing started later inherits it.
-    QByteArray oneTimePassword = qgetenv(PasswordVariable);
-    const bool hasOneTimePassword = qEnvironmentVariableIsSet(PasswordVariable);
-    qunsetenv(PasswordVariable);
+    // Taken out of the environment at once: nothing started later inherits
+    // it. Unsetting only drops the pointer; the bytes stay where the kernel
+    // put them, readable in /proc/<pid>/environ, so they are wiped first.
+    QByteArray oneTimePassword;
+    bool hasOneTimePassword = false;
+    if (char *value = ::getenv(PasswordVariable)) {
+        hasOneTimePassword = true;
+        oneTimePassword = QByteArray(value);
+        ::explicit_bzero(value, std::strlen(value));
+    }
+    ::unsetenv(PasswordVariable);
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tovan-demo-server"));
@@ -202,10 +211,15 @@ int main(int argc, char **argv)
                                         tr("Drop a client idle for SECONDS (default %1).")
                                             .arg(DemoProtocol::DefaultIdleTimeoutSeconds),
                                         QStringLiteral("SECONDS"));
+    const QCommandLineOption loginOption(QStringLiteral("login-timeout"),
+                                         tr("Drop a client that has not logged in SECONDS after connecting "
+                                            "(default %1).")
+                                             .arg(DemoProtocol::DefaultLoginTimeoutSeconds),
+                                         QStringLiteral("SECONDS"));
     const QCommandLineOption maxClientsOption(
         QStringLiteral("max-clients"),
         tr("Serve at most N clients at once (default %1).").arg(DemoProtocol::DefaultMaxClients), QStringLiteral("N"));
-    parser.addOptions({listenOption, usersOption, addUserOption, idleOption, maxClientsOption});
+    parser.addOptions({listenOption, usersOption, addUserOption, idleOption, loginOption, maxClientsOption});
     if (!parser.parse(QCoreApplication::arguments())) {
         say(parser.errorText());
         return UsageError;
@@ -236,6 +250,12 @@ int main(int argc, char **argv)
         return UsageError;
     }
     options.idleTimeoutMs = seconds * 1000;
+    seconds = DemoProtocol::DefaultLoginTimeoutSeconds;
+    if (parser.isSet(loginOption) && (!parsePositive(parser.value(loginOption), &seconds) || seconds > 86400)) {
+        say(tr("--login-timeout takes 1 to 86400 seconds"));
+        return UsageError;
+    }
+    options.loginTimeoutMs = seconds * 1000;
     if (parser.isSet(maxClientsOption)
         && (!parsePositive(parser.value(maxClientsOption), &options.maxClients) || options.maxClients > 1000)) {
         say(tr("--max-clients takes 1 to 1000"));

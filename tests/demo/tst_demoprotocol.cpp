@@ -3,6 +3,7 @@
 #include "credentials.h"
 #include "demoprotocol.h"
 #include "demosession.h"
+#include "loginthrottle.h"
 #include "tovantest.h"
 
 #include <QFile>
@@ -128,8 +129,9 @@ private Q_SLOTS:
                                                << QByteArrayList{"ERR 401 login refused\n", ""} << true;
         QTest::newRow("password is exact") << QByteArrayList{login + ' '} << QByteArrayList{"ERR 401 login refused\n"}
                                            << true;
-        QTest::newRow("user name is exact") << QByteArrayList{"LOGIN Admin " + AdminPassword}
-                                            << QByteArrayList{"ERR 401 login refused\n"} << true;
+        QTest::newRow("user name in any case, answered as the account spells it")
+            << QByteArrayList{"LOGIN ADMIN " + AdminPassword, "LIST"} << QByteArrayList{loggedIn, "OK LIST 0\n.\n"}
+            << false;
         QTest::newRow("unknown user closes") << QByteArrayList{"LOGIN nobody " + AdminPassword}
                                              << QByteArrayList{"ERR 401 login refused\n"} << true;
         QTest::newRow("login without password closes")
@@ -207,6 +209,63 @@ private Q_SLOTS:
             seen << session.handle(line);
         QCOMPARE(seen, answers);
         QCOMPARE(session.finished(), finished);
+    }
+
+    // The log names the account a refusal was for, never a name that is no
+    // account's: that may be a password typed into the user field.
+    void refusedLoginsLogged_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("known user, other case") << QByteArray("LOGIN Admin wrong")
+                                                << QStringLiteral("login refused for user admin");
+        QTest::newRow("password in the user field") << QByteArray("LOGIN s3cret-Pa55 x")
+                                                    << QStringLiteral("login refused for an unknown user name");
+    }
+
+    void refusedLoginsLogged()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, logged);
+        const Credentials users = testUsers();
+        DemoState state;
+        QStringList log;
+        DemoSession session(state, users, [&log](const QString &event) { log.append(event); });
+        QCOMPARE(session.handle(line), QByteArray("ERR 401 login refused\n"));
+        QCOMPARE(log, QStringList{logged});
+    }
+
+    // Three failures from an address are free; then each attempt waits for
+    // a turn, the turns grow apart with each failure, and attempts through
+    // parallel connections queue up rather than run at once.
+    void loginThrottle()
+    {
+        LoginThrottle throttle;
+        const QString from = QStringLiteral("192.0.2.7");
+        const QString other = QStringLiteral("192.0.2.8");
+        qint64 now = 1000;
+        for (int i = 0; i < LoginThrottle::FreeFailures; ++i) {
+            QCOMPARE(throttle.reserve(from, now), 0);
+            throttle.failed(from, now);
+        }
+        QCOMPARE(throttle.reserve(other, now), 0);
+        // Three attempts at once: one turn after another.
+        QCOMPARE(throttle.reserve(from, now), 1000);
+        QCOMPARE(throttle.reserve(from, now), 2000);
+        QCOMPARE(throttle.reserve(from, now), 3000);
+        now += 4000;
+        throttle.failed(from, now);
+        QCOMPARE(throttle.reserve(from, now), 2000);
+        QCOMPARE(LoginThrottle::delayAfter(4), 2000);
+        QCOMPARE(LoginThrottle::delayAfter(40), LoginThrottle::MaxDelayMs);
+        // A success from the address ends the waiting.
+        throttle.succeeded(from);
+        QCOMPARE(throttle.reserve(from, now), 0);
+        // So does a long quiet time.
+        for (int i = 0; i < 6; ++i)
+            throttle.failed(other, now);
+        QVERIFY(throttle.reserve(other, now) > 0);
+        QCOMPARE(throttle.reserve(other, now + LoginThrottle::ForgetAfterMs + LoginThrottle::MaxDelayMs * 8), 0);
     }
 
     void statusAndSharedState()

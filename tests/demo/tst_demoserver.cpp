@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,7 @@ public:
     }
 
     quint16 port() const { return m_port; }
+    qint64 pid() const { return m_process.processId(); }
     bool running() const { return m_process.state() == QProcess::Running; }
 
     // Stops the server as a service manager would; its exit code, or -1
@@ -359,6 +361,60 @@ private Q_SLOTS:
         QCOMPARE(quiet.line(), QByteArray("ERR 408 idle timeout"));
         QVERIFY(quiet.closed());
         QVERIFY(statusOnce(busy, "clients=1").contains("clients=1"));
+        stop(server);
+    }
+
+    // The login limit is far shorter than the idle limit, so clients that
+    // never log in cannot keep others out for long.
+    void loginTimeLimit()
+    {
+        Server server({QStringLiteral("--login-timeout"), QStringLiteral("1")});
+        Client loggedIn(server.port());
+        Client neverLoggedIn(server.port());
+        QCOMPARE(loggedIn.ask("LOGIN admin " + AdminPassword), QByteArray("OK LOGIN admin"));
+        QCOMPARE(neverLoggedIn.line(4000), QByteArray("ERR 408 idle timeout"));
+        QVERIFY(neverLoggedIn.closed());
+        QCOMPARE(loggedIn.ask("NOOP"), QByteArray("OK NOOP"));
+        QVERIFY(server.log().contains("no login in time"));
+        stop(server);
+    }
+
+    // Guesses from one address through many connections at once are
+    // answered one turn after another once a few have failed; the right
+    // password still gets in afterwards.
+    void guessingSlowedDown()
+    {
+        Server server;
+        std::vector<std::unique_ptr<Client>> guessers;
+        for (int i = 0; i < 6; ++i)
+            guessers.push_back(std::make_unique<Client>(server.port()));
+        QElapsedTimer clock;
+        clock.start();
+        for (auto &guesser : guessers)
+            guesser->send("LOGIN admin " + WrongPassword + '\n');
+        for (auto &guesser : guessers)
+            QCOMPARE(guesser->line(15000), QByteArray("ERR 401 login refused"));
+        // Three free, then turns 1 s, 2 s and 3 s after the third failure.
+        QVERIFY2(clock.elapsed() >= 2500, qPrintable(QString::number(clock.elapsed())));
+        Client user(server.port());
+        user.send("LOGIN admin " + AdminPassword + '\n');
+        QCOMPARE(user.line(40000), QByteArray("OK LOGIN admin"));
+        QVERIFY(server.log().contains("held back"));
+        stop(server);
+    }
+
+    // The one-time password leaves no trace in the process's environment
+    // block, which other processes of the user can read.
+    void passwordWipedFromEnvironment()
+    {
+        Server server;
+        QVERIFY(server.port() != 0);
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(server.pid()));
+        QVERIFY(environ.open(QIODevice::ReadOnly));
+        const QByteArray block = environ.readAll();
+        QVERIFY(block.contains("PATH="));
+        QVERIFY(!block.contains(AdminPassword));
+        QVERIFY(!block.contains(AdminPassword.left(6)));
         stop(server);
     }
 
