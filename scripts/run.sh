@@ -6,8 +6,9 @@
 #   scripts/run.sh               console with a demo session
 #   scripts/run.sh --no-demo     console alone
 #
-# With TOVAN_DEMO_PASSWORD set, "admin" has that password, so further
-# sessions can be opened by hand; otherwise it gets a random one.
+# With TOVAN_DEMO_PASSWORD set, "admin" has that password; otherwise it gets
+# a random one for this run, kept in a file only you can read (the script
+# prints where), so further sessions and a new login can be opened by hand.
 # Further arguments go to the console.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,10 +41,19 @@ trap stop_server EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-# The password of "admin": yours when you set TOVAN_DEMO_PASSWORD (so you can
-# connect by hand as well), else a fresh one for this run only that nobody
-# needs to see. The server takes it from its environment and drops it there.
-password=${TOVAN_DEMO_PASSWORD:-$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')}
+# The password of "admin": yours when you set TOVAN_DEMO_PASSWORD, else a
+# fresh one for this run. The server takes it from its environment and wipes
+# it there.
+password_file=
+if [ -n "${TOVAN_DEMO_PASSWORD:-}" ]; then
+  password=$TOVAN_DEMO_PASSWORD
+else
+  password=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+  # For a second session or a new login by hand; the folder is yours alone
+  # and goes when the console exits.
+  password_file=$workdir/admin-password
+  (umask 077 && printf '%s\n' "$password" >"$password_file")
+fi
 unset TOVAN_DEMO_PASSWORD
 
 # The server's first line on standard output names the port it got.
@@ -65,6 +75,9 @@ if [ -z "$port" ]; then
 fi
 
 echo "Demo server on 127.0.0.1:$port, user admin (log: $workdir/server.log while it runs)."
+if [ -n "$password_file" ]; then
+  echo "The password of admin for this run is in $password_file (readable by you only, removed at exit)."
+fi
 
 # The console's exit ends this script's wait; the EXIT trap then stops the server.
 "$bin/tadmin" -ip="127.0.0.1:$port" -id=7001 -na=admin -pa="$password" "$@"
