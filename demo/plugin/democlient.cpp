@@ -224,8 +224,11 @@ void DemoClient::readAnswers()
                 answer(reply);
                 if (!alive)
                     return;
-            } else if (m_listReply.lines.size() >= MaxListLines) {
+            } else if (m_listReply.lines.size() >= MaxListLines || line.isEmpty() || !line.at(0).isDigit()) {
+                // A record line starts with its id: anything else is no
+                // record, whatever it claims to be.
                 fail(garbled);
+                return;
             } else {
                 m_listReply.lines.append(line);
             }
@@ -265,6 +268,12 @@ void DemoClient::readAnswers()
                 m_serverNotice = tr("The server said: %1").arg(reply.text);
                 continue;
             }
+            fail(garbled);
+            return;
+        }
+        // Success names the command it answers: an "OK" for another one is
+        // no answer to this command, however it got onto the line.
+        if (reply.ok && reply.verb != m_pending.front().verb) {
             fail(garbled);
             return;
         }

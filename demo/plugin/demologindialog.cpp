@@ -9,6 +9,8 @@ DemoLoginDialog::DemoLoginDialog(const QString &server, const QString &user, QWi
 {
     setObjectName(QStringLiteral("demoLoginDialog"));
     setWindowIcon(QIcon(QStringLiteral(":/demoadmin/icon16.png")));
+    m_lbServer->setTextFormat(Qt::PlainText);
+    m_lbProblem->setTextFormat(Qt::PlainText);
     m_lbServer->setText(server);
     m_edtUser->setText(user);
     m_lbProblem->hide();

@@ -7,11 +7,16 @@
 #include <tovan/kontcontainer.h>
 #include <tovan/plugininterface.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <unistd.h>
 
 namespace {
+
+// The console reads the metadata before the plug-in's translation is
+// installed; each start puts the entry in the user's language.
+const char *const HelpMenuText = QT_TRANSLATE_NOOP("DemoPlugin", "Demo Server &Help");
 
 // What the demo server states in its greeting.
 constexpr int ServerId = 7001;
@@ -49,7 +54,7 @@ KontContainer *metadata()
     // demoadmin_1_0_<language>.html, beside the console.
     c.setRunString(0, FileName, QStringLiteral("demoadmin"));
     c.setRunString(0, HelpFileName, QStringLiteral("demoadmin"));
-    c.setRunString(0, HelpMenuItem, QStringLiteral("Demo Server &Help"));
+    c.setRunString(0, HelpMenuItem, QLatin1String(HelpMenuText));
     c.setRunString(0, Edition, QStringLiteral("Demo"));
     c.setRunInt(0, MinimalWidth, 460);
     c.setRunInt(0, MinimalHeight, 400);
@@ -69,6 +74,7 @@ void start(int section, int instance, KontContainer *console)
             ::close(fd);
         return;
     }
+    console->setRunString(section, TovanKeys::HelpMenuItem, QCoreApplication::translate("DemoPlugin", HelpMenuText));
     auto *status = new DemoStatusWindow(desktop, console, section, instance);
     desktop->addWindow(status);
     status->arrange();

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -47,16 +48,17 @@ DemoRecordsWindow::DemoRecordsWindow(DemoClient *client, int section, const QStr
     m_message = new QLabel;
     m_message->setObjectName(QStringLiteral("message"));
     m_message->setWordWrap(true);
+    m_message->setTextFormat(Qt::PlainText);
 
     m_newText = new QLineEdit;
     m_newText->setObjectName(QStringLiteral("newRecord"));
     m_newText->setPlaceholderText(tr("Text of a new record"));
     m_newText->setMaxLength(DemoClient::MaxTextBytes);
-    m_add = new QPushButton(tr("&Add"));
+    m_add = new QPushButton(tr("A&dd"));
     m_add->setObjectName(QStringLiteral("add"));
     m_edit = new QPushButton(tr("&Edit"));
     m_edit->setObjectName(QStringLiteral("edit"));
-    m_delete = new QPushButton(tr("&Delete"));
+    m_delete = new QPushButton(tr("De&lete"));
     m_delete->setObjectName(QStringLiteral("delete"));
     m_refresh = new QPushButton(tr("Re&fresh"));
     m_refresh->setObjectName(QStringLiteral("refresh"));
@@ -247,7 +249,19 @@ void DemoRecordsWindow::deleteCurrent()
     if (!item || !connected())
         return;
     const int id = item->data(0, IdRole).toInt();
+    // A deleted record is gone for every client: ask first.
+    QMessageBox question(QMessageBox::Question, tr("Demo Server"),
+                         tr("Delete record %1, \"%2\"? It is gone for every client of the server.")
+                             .arg(id)
+                             .arg(item->text(1)),
+                         QMessageBox::Cancel, this);
+    question.setTextFormat(Qt::PlainText);
+    QPushButton *confirm = question.addButton(tr("De&lete"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(QMessageBox::Cancel);
     QPointer<DemoRecordsWindow> self(this);
+    question.exec();
+    if (!self || question.clickedButton() != confirm || !connected())
+        return;
     m_client->remove(id, [self, id](const DemoReply &reply) {
         if (!self)
             return;

@@ -77,6 +77,7 @@ DemoStatusWindow::DemoStatusWindow(Desktop *desktop, KontContainer *console, int
     m_title->setFont(titleFont);
     m_subtitle = new QLabel(tr("%1 on %2").arg(m_user, where()));
     m_subtitle->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_subtitle->setTextFormat(Qt::PlainText);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(m_title);
@@ -88,6 +89,8 @@ DemoStatusWindow::DemoStatusWindow(Desktop *desktop, KontContainer *console, int
     m_banner = new QLabel;
     m_banner->setObjectName(QStringLiteral("state"));
     m_banner->setWordWrap(true);
+    // It quotes the server's words, which are never markup.
+    m_banner->setTextFormat(Qt::PlainText);
 
     auto *server = new QGroupBox(tr("Server"));
     auto *form = new QFormLayout(server);
@@ -99,6 +102,8 @@ DemoStatusWindow::DemoStatusWindow(Desktop *desktop, KontContainer *console, int
     m_uptime->setObjectName(QStringLiteral("uptime"));
     m_clients->setObjectName(QStringLiteral("clients"));
     m_recordCount->setObjectName(QStringLiteral("recordCount"));
+    for (QLabel *value : {m_uptime, m_clients, m_recordCount})
+        value->setTextFormat(Qt::PlainText);
     form->addRow(tr("Running for:"), m_uptime);
     form->addRow(tr("Clients connected:"), m_clients);
     form->addRow(tr("Records:"), m_recordCount);
@@ -111,7 +116,7 @@ DemoStatusWindow::DemoStatusWindow(Desktop *desktop, KontContainer *console, int
     m_motd->setObjectName(QStringLiteral("motd"));
     m_motd->setMaxLength(DemoClient::MaxTextBytes);
     m_motd->setPlaceholderText(tr("No message"));
-    m_setMotd = new QPushButton(tr("&Set"));
+    m_setMotd = new QPushButton(tr("Se&t"));
     m_setMotd->setObjectName(QStringLiteral("setMotd"));
     motdRow->addWidget(m_motd, 1);
     motdRow->addWidget(m_setMotd);
@@ -130,9 +135,9 @@ DemoStatusWindow::DemoStatusWindow(Desktop *desktop, KontContainer *console, int
     m_recordsButton->setObjectName(QStringLiteral("showRecords"));
     m_refreshButton = new QPushButton(tr("Re&fresh"));
     m_refreshButton->setObjectName(QStringLiteral("refresh"));
-    m_loginButton = new QPushButton(tr("Log in as &another user..."));
+    m_loginButton = new QPushButton(tr("Log in as a&nother user..."));
     m_loginButton->setObjectName(QStringLiteral("logInAs"));
-    m_helpButton = new QPushButton(tr("&Help"));
+    m_helpButton = new QPushButton(tr("He&lp"));
     m_helpButton->setObjectName(QStringLiteral("help"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_recordsButton);
@@ -198,6 +203,13 @@ void DemoStatusWindow::logIn(const QString &password)
     // The client is our child: its handlers never outlive this window.
     m_client->login(m_user, password, [this](const DemoReply &reply) {
         if (reply.ok) {
+            // User names are told apart without regard to case: the server
+            // answers with the account's own spelling.
+            if (DemoClient::validUserName(reply.text) && reply.text != m_user) {
+                m_user = reply.text;
+                setWindowTitle(tr("Demo Server - %1 on %2").arg(m_user, where()));
+                m_subtitle->setText(tr("%1 on %2").arg(m_user, where()));
+            }
             setState(State::Connected, tr("Connected as %1.").arg(m_user));
             if (m_statusBar)
                 m_statusBar->showMessage(tr("Demo Server: logged in as %1 on %2.").arg(m_user, where()), 5000);
@@ -253,7 +265,7 @@ void DemoStatusWindow::updateButtons()
     m_motd->setReadOnly(!connected);
     // After a lost connection the records window may still show what was.
     m_recordsButton->setEnabled(connected || m_state == State::LoggingIn || (m_state == State::Lost && m_records));
-    m_loginButton->setText(connected ? tr("Log in as &another user...") : tr("Log &in again..."));
+    m_loginButton->setText(connected ? tr("Log in as a&nother user...") : tr("Log &in again..."));
 }
 
 void DemoStatusWindow::refresh()

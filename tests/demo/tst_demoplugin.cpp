@@ -26,7 +26,12 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QUrl>
@@ -123,6 +128,59 @@ private:
     QString m_password;
 };
 
+// A server that greets as the demo server does and then answers every line
+// with what the test gives it. It runs on a thread of its own: the console
+// waits for the greeting without serving its own events.
+class ScriptedServer
+{
+public:
+    explicit ScriptedServer(const QByteArray &answer)
+    {
+        auto *server = new QTcpServer;
+        server->listen(QHostAddress(QHostAddress::LocalHost));
+        m_port = server->serverPort();
+        QObject::connect(server, &QTcpServer::newConnection, server, [server, answer] {
+            QTcpSocket *socket = server->nextPendingConnection();
+            socket->write(QByteArray::fromHex("141b5900010000"));
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, answer] {
+                while (socket->canReadLine()) {
+                    socket->readLine();
+                    socket->write(answer);
+                }
+            });
+        });
+        server->moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::finished, server, &QObject::deleteLater);
+        m_thread.start();
+    }
+    ~ScriptedServer()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+    QString port() const { return QString::number(m_port); }
+
+private:
+    QThread m_thread;
+    quint16 m_port = 0;
+};
+
+// Answers the next modal dialog with the button whose text is given.
+void answerNextBox(const QString &button)
+{
+    QTimer::singleShot(0, qApp, [button] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return answerNextBox(button);
+        const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
+        for (QAbstractButton *b : buttons)
+            if (b->text().remove(QLatin1Char('&')) == button) {
+                b->click();
+                return;
+            }
+    });
+}
+
 // A main window whose plug-in and language folder holds the demo module with
 // its translations and help pages, as they lie beside the console.
 class Console
@@ -153,8 +211,11 @@ public:
 
     void connect(const DemoServer &server, const QString &password)
     {
-        m_window->setDirectConnection(DemoId, QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("admin"),
-                                      password);
+        connectTo(server.port(), QStringLiteral("admin"), password);
+    }
+    void connectTo(const QString &port, const QString &user, const QString &password)
+    {
+        m_window->setDirectConnection(DemoId, QStringLiteral("127.0.0.1"), port, user, password);
         m_window->actionConnect();
     }
 
@@ -281,6 +342,18 @@ private Q_SLOTS:
                               QStringLiteral("2 Rotate the logs")}));
         QTRY_COMPARE(child<QLabel>(status, "recordCount")->text(), QStringLiteral("2"));
 
+        // Deleting asks first; Cancel keeps the record on the server.
+        auto *list = child<QTreeWidget>(records, "records");
+        list->setCurrentItem(list->topLevelItem(0));
+        answerNextBox(QStringLiteral("Cancel"));
+        QTest::mouseClick(child<QPushButton>(records, "delete"), Qt::LeftButton);
+        QTest::qWait(DemoWaitMs);
+        QCOMPARE(server.ask({"LIST"}).value(0), QStringLiteral("OK LIST 2"));
+        answerNextBox(QStringLiteral("Delete"));
+        QTest::mouseClick(child<QPushButton>(records, "delete"), Qt::LeftButton);
+        QTRY_COMPARE(shownRecords(records), QStringList{QStringLiteral("Rotate the logs")});
+        QCOMPARE(server.ask({"LIST"}), (QStringList{QStringLiteral("OK LIST 1"), QStringLiteral("2 Rotate the logs")}));
+
         // The console's Help menu offers the page for the active plug-in
         // window, and so does the window's own button.
         QTRY_VERIFY([&] {
@@ -349,6 +422,37 @@ private Q_SLOTS:
         QCOMPARE(console.c().runInt(Section, TovanKeys::Open), 0);
     }
 
+    void hostileAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("banner");
+        // Another command's success is no answer to LOGIN, nor are records.
+        QTest::newRow("OK of another verb") << QByteArray("OK LIST 1\n") << QStringLiteral("lost")
+                                            << QStringLiteral("not an answer of the demo protocol");
+        // Markup from the server is shown as the characters it is.
+        QTest::newRow("markup in an error") << QByteArray("ERR 400 <h1>Big</h1><b>bold</b>\n")
+                                            << QStringLiteral("refused")
+                                            << QStringLiteral("Login refused: <h1>Big</h1><b>bold</b>");
+    }
+
+    // What a hostile server sends cannot log the plug-in in or change how
+    // its windows look.
+    void hostileAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, state);
+        QFETCH(QString, banner);
+        ScriptedServer server(answer);
+        Console console;
+        console.connectTo(server.port(), QStringLiteral("admin"), QStringLiteral("secret"));
+        QPointer<QWidget> status = console.status();
+        QTRY_COMPARE(Console::state(status), state);
+        QVERIFY2(Console::banner(status).contains(banner), qPrintable(Console::banner(status)));
+        QCOMPARE(child<QLabel>(status, "state")->textFormat(), Qt::PlainText);
+        QVERIFY(Desktop::closeWithDeletion(status));
+    }
+
     // A server that dies: both windows say so, commands stop, nothing breaks.
     void serverGoesAway()
     {
@@ -376,7 +480,9 @@ private Q_SLOTS:
 
     // "Log in as another user" closes the session's windows through the
     // workspace and starts a new session with the new credentials; the
-    // request, password included, does not outlive the old instance.
+    // request, password included, does not outlive the old instance. A wrong
+    // password leaves the way open to log in again, and the user name may
+    // be spelt in any case.
     void logInAgain()
     {
         DemoServer server;
@@ -389,6 +495,8 @@ private Q_SLOTS:
         QPointer<QWidget> dialog = console.find(QStringLiteral("demoLoginDialog"));
         QVERIFY(dialog);
         QCOMPARE(console.desktop()->ownerOf(dialog), first.data());
+        auto *user = child<QLineEdit>(dialog, "m_edtUser");
+        user->setText(QStringLiteral("Admin"));
         auto *password = child<QLineEdit>(dialog, "m_edtPassword");
         QTest::keyClicks(password, server.password());
         QTest::mouseClick(child<QPushButton>(dialog, "m_btnOk"), Qt::LeftButton);
@@ -400,6 +508,7 @@ private Q_SLOTS:
         QWidget *second = console.status();
         QVERIFY(second);
         QTRY_COMPARE(Console::state(second), QStringLiteral("connected"));
+        QCOMPARE(second->windowTitle(), QStringLiteral("Demo Server - admin on 127.0.0.1:") + server.port());
         QCOMPARE(console.c().runInt(0, TovanKeys::Instances), 20002);
         QCOMPARE(console.c().runInt(Section, TovanKeys::Open), 1);
         QVERIFY(!console.c().hasSection(20000));
@@ -420,7 +529,15 @@ private Q_SLOTS:
         QCOMPARE(console.c().runString(Section, TovanKeys::PluginLanguage), QStringLiteral("de"));
         QTRY_COMPARE(Console::state(status), QStringLiteral("connected"));
         QCOMPARE(Console::banner(status), QStringLiteral("Angemeldet als admin."));
-        QCOMPARE(child<QPushButton>(console.records(), "add")->text(), QStringLiteral("&Hinzufügen"));
+        QCOMPARE(child<QPushButton>(console.records(), "add")->text(), QStringLiteral("Hin&zufügen"));
+        // The console's Help menu names the plug-in's help in German too.
+        QTRY_VERIFY([&] {
+            const QList<QAction *> entries = console.window().helpMenu()->actions();
+            for (QAction *entry : entries)
+                if (entry->text() == QLatin1String("&Hilfe zu Demo Server"))
+                    return true;
+            return false;
+        }());
 
         QTest::mouseClick(child<QPushButton>(status, "help"), Qt::LeftButton);
         QCOMPARE(m_help.size(), 1);

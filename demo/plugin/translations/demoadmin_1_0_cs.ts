@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>DemoPlugin</name>
+    <message>
+        <source>Demo Server &amp;Help</source>
+        <translation>&amp;Nápověda k Demo Serveru</translation>
+    </message>
+</context>
+<context>
     <name>DemoRecordsWindow</name>
     <message>
         <source>Demo Server - Records on %1</source>
@@ -74,7 +81,7 @@
         <translation>Text nového záznamu</translation>
     </message>
     <message>
-        <source>&amp;Add</source>
+        <source>A&amp;dd</source>
         <translation>&amp;Přidat</translation>
     </message>
     <message>
@@ -82,12 +89,12 @@
         <translation>&amp;Upravit</translation>
     </message>
     <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Odstranit</translation>
+        <source>De&amp;lete</source>
+        <translation>Ods&amp;tranit</translation>
     </message>
     <message>
         <source>Re&amp;fresh</source>
-        <translation>&amp;Aktualizovat</translation>
+        <translation>A&amp;ktualizovat</translation>
     </message>
     <message>
         <source>Waiting for the login...</source>
@@ -128,6 +135,14 @@
     <message>
         <source>Connection lost; the records shown may be out of date.</source>
         <translation>Spojení bylo ztraceno; zobrazené záznamy nemusí být aktuální.</translation>
+    </message>
+    <message>
+        <source>Demo Server</source>
+        <translation>Demo Server</translation>
+    </message>
+    <message>
+        <source>Delete record %1, &quot;%2&quot;? It is gone for every client of the server.</source>
+        <translation>Odstranit záznam %1, „%2“? Zmizí pro všechny klienty serveru.</translation>
     </message>
 </context>
 <context>
@@ -185,8 +200,8 @@
         <translation>Žádná zpráva</translation>
     </message>
     <message>
-        <source>&amp;Set</source>
-        <translation>&amp;Nastavit</translation>
+        <source>Se&amp;t</source>
+        <translation>Nas&amp;tavit</translation>
     </message>
     <message>
         <source>Events</source>
@@ -194,19 +209,19 @@
     </message>
     <message>
         <source>&amp;Records...</source>
-        <translation>&amp;Záznamy...</translation>
+        <translation>Zázna&amp;my...</translation>
     </message>
     <message>
         <source>Re&amp;fresh</source>
-        <translation>&amp;Aktualizovat</translation>
+        <translation>A&amp;ktualizovat</translation>
     </message>
     <message>
-        <source>Log in as &amp;another user...</source>
+        <source>Log in as a&amp;nother user...</source>
         <translation>Přihlásit se jako &amp;jiný uživatel...</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>Nápo&amp;věda</translation>
+        <source>He&amp;lp</source>
+        <translation>Nápově&amp;da</translation>
     </message>
     <message>
         <source>Logging in as %1...</source>

@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>DemoPlugin</name>
+    <message>
+        <source>Demo Server &amp;Help</source>
+        <translation>&amp;Hilfe zu Demo Server</translation>
+    </message>
+</context>
+<context>
     <name>DemoRecordsWindow</name>
     <message>
         <source>Id</source>
@@ -70,16 +77,16 @@
         <translation>Text eines neuen Eintrags</translation>
     </message>
     <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
+        <source>A&amp;dd</source>
+        <translation>Hin&amp;zufügen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Löschen</translation>
+        <source>De&amp;lete</source>
+        <translation>Lö&amp;schen</translation>
     </message>
     <message>
         <source>Re&amp;fresh</source>
@@ -127,6 +134,14 @@
             <numerusform>%n Eintrag</numerusform>
             <numerusform>%n Einträge</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Demo Server</source>
+        <translation>Demo Server</translation>
+    </message>
+    <message>
+        <source>Delete record %1, &quot;%2&quot;? It is gone for every client of the server.</source>
+        <translation>Eintrag %1, „%2“, löschen? Er ist dann für alle Clients des Servers weg.</translation>
     </message>
 </context>
 <context>
@@ -184,7 +199,7 @@
         <translation>Keine Meldung</translation>
     </message>
     <message>
-        <source>&amp;Set</source>
+        <source>Se&amp;t</source>
         <translation>&amp;Setzen</translation>
     </message>
     <message>
@@ -193,19 +208,19 @@
     </message>
     <message>
         <source>&amp;Records...</source>
-        <translation>&amp;Einträge...</translation>
+        <translation>Ein&amp;träge...</translation>
     </message>
     <message>
         <source>Re&amp;fresh</source>
         <translation>A&amp;ktualisieren</translation>
     </message>
     <message>
-        <source>Log in as &amp;another user...</source>
-        <translation>Als &amp;anderer Benutzer anmelden...</translation>
+        <source>Log in as a&amp;nother user...</source>
+        <translation>Als a&amp;nderer Benutzer anmelden...</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <source>He&amp;lp</source>
+        <translation>H&amp;ilfe</translation>
     </message>
     <message>
         <source>Logging in as %1...</source>
@@ -296,7 +311,7 @@
     </message>
     <message>
         <source>&amp;Log in</source>
-        <translation>&amp;Anmelden</translation>
+        <translation>An&amp;melden</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>

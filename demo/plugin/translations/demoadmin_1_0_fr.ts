@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>DemoPlugin</name>
+    <message>
+        <source>Demo Server &amp;Help</source>
+        <translation>&amp;Aide de Demo Server</translation>
+    </message>
+</context>
+<context>
     <name>DemoRecordsWindow</name>
     <message>
         <source>Demo Server - Records on %1</source>
@@ -74,16 +81,16 @@
         <translation>Texte d&apos;un nouvel enregistrement</translation>
     </message>
     <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Ajouter</translation>
+        <source>A&amp;dd</source>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Modifier</translation>
     </message>
     <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Supprimer</translation>
+        <source>De&amp;lete</source>
+        <translation>S&amp;upprimer</translation>
     </message>
     <message>
         <source>Re&amp;fresh</source>
@@ -127,6 +134,14 @@
     <message>
         <source>Connection lost; the records shown may be out of date.</source>
         <translation>Connexion perdue&#xa0;; les enregistrements affichés ne sont peut-être plus à jour.</translation>
+    </message>
+    <message>
+        <source>Demo Server</source>
+        <translation>Demo Server</translation>
+    </message>
+    <message>
+        <source>Delete record %1, &quot;%2&quot;? It is gone for every client of the server.</source>
+        <translation>Supprimer l&apos;enregistrement %1, « %2 » ? Il disparaît pour tous les clients du serveur.</translation>
     </message>
 </context>
 <context>
@@ -184,7 +199,7 @@
         <translation>Aucun message</translation>
     </message>
     <message>
-        <source>&amp;Set</source>
+        <source>Se&amp;t</source>
         <translation>&amp;Définir</translation>
     </message>
     <message>
@@ -200,12 +215,12 @@
         <translation>Ac&amp;tualiser</translation>
     </message>
     <message>
-        <source>Log in as &amp;another user...</source>
+        <source>Log in as a&amp;nother user...</source>
         <translation>Changer d&apos;&amp;utilisateur...</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <source>He&amp;lp</source>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>Logging in as %1...</source>
@@ -280,7 +295,7 @@
     </message>
     <message>
         <source>This session ends, and a new one starts with the user name and password below.</source>
-        <translation>Cette session prend fin et une nouvelle commence avec le nom d&apos;utilisateur et le mot de passe ci-dessous.</translation>
+        <translation>Cette session prend fin et une nouvelle commence avec le nom d&apos;utilisateur et le mot de passe ci‑dessous.</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -288,11 +303,11 @@
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation>&amp;Nom d&apos;utilisateur&#xa0;:</translation>
+        <translation>&amp;Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation>&amp;Mot de passe&#xa0;:</translation>
+        <translation>&amp;Mot de passe :</translation>
     </message>
     <message>
         <source>&amp;Log in</source>
@@ -300,7 +315,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
+        <translation>Ann&amp;uler</translation>
     </message>
 </context>
 </TS>

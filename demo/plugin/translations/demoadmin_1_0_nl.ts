@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>DemoPlugin</name>
+    <message>
+        <source>Demo Server &amp;Help</source>
+        <translation>&amp;Help bij Demo Server</translation>
+    </message>
+</context>
+<context>
     <name>DemoRecordsWindow</name>
     <message>
         <source>Demo Server - Records on %1</source>
@@ -74,7 +81,7 @@
         <translation>Tekst van een nieuw record</translation>
     </message>
     <message>
-        <source>&amp;Add</source>
+        <source>A&amp;dd</source>
         <translation>&amp;Toevoegen</translation>
     </message>
     <message>
@@ -82,8 +89,8 @@
         <translation>&amp;Wijzigen</translation>
     </message>
     <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Verwijderen</translation>
+        <source>De&amp;lete</source>
+        <translation>Verwij&amp;deren</translation>
     </message>
     <message>
         <source>Re&amp;fresh</source>
@@ -127,6 +134,14 @@
     <message>
         <source>Connection lost; the records shown may be out of date.</source>
         <translation>Verbinding verbroken; de getoonde records zijn mogelijk niet actueel.</translation>
+    </message>
+    <message>
+        <source>Demo Server</source>
+        <translation>Demo Server</translation>
+    </message>
+    <message>
+        <source>Delete record %1, &quot;%2&quot;? It is gone for every client of the server.</source>
+        <translation>Record %1, ‘%2’, verwijderen? Het verdwijnt voor alle clients van de server.</translation>
     </message>
 </context>
 <context>
@@ -184,8 +199,8 @@
         <translation>Geen bericht</translation>
     </message>
     <message>
-        <source>&amp;Set</source>
-        <translation>&amp;Instellen</translation>
+        <source>Se&amp;t</source>
+        <translation>Ins&amp;tellen</translation>
     </message>
     <message>
         <source>Events</source>
@@ -200,12 +215,12 @@
         <translation>Ver&amp;nieuwen</translation>
     </message>
     <message>
-        <source>Log in as &amp;another user...</source>
-        <translation>Aanmelden als &amp;andere gebruiker...</translation>
+        <source>Log in as a&amp;nother user...</source>
+        <translation>Aanmelden als andere &amp;gebruiker...</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Help</translation>
+        <source>He&amp;lp</source>
+        <translation>He&amp;lp</translation>
     </message>
     <message>
         <source>Logging in as %1...</source>
@@ -296,7 +311,7 @@
     </message>
     <message>
         <source>&amp;Log in</source>
-        <translation>&amp;Aanmelden</translation>
+        <translation>Aan&amp;melden</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>

@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>DemoPlugin</name>
+    <message>
+        <source>Demo Server &amp;Help</source>
+        <translation>&amp;Справка по Demo Server</translation>
+    </message>
+</context>
+<context>
     <name>DemoRecordsWindow</name>
     <message>
         <source>Demo Server - Records on %1</source>
@@ -74,20 +81,20 @@
         <translation>Текст новой записи</translation>
     </message>
     <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Добавить</translation>
+        <source>A&amp;dd</source>
+        <translation>Доб&amp;авить</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Изменить</translation>
     </message>
     <message>
-        <source>&amp;Delete</source>
+        <source>De&amp;lete</source>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>Re&amp;fresh</source>
-        <translation>&amp;Обновить</translation>
+        <translation>Обно&amp;вить</translation>
     </message>
     <message>
         <source>Waiting for the login...</source>
@@ -128,6 +135,14 @@
     <message>
         <source>Connection lost; the records shown may be out of date.</source>
         <translation>Соединение потеряно; показанные записи могут быть устаревшими.</translation>
+    </message>
+    <message>
+        <source>Demo Server</source>
+        <translation>Demo Server</translation>
+    </message>
+    <message>
+        <source>Delete record %1, &quot;%2&quot;? It is gone for every client of the server.</source>
+        <translation>Удалить запись %1, «%2»? Она исчезнет у всех клиентов сервера.</translation>
     </message>
 </context>
 <context>
@@ -185,7 +200,7 @@
         <translation>Нет сообщения</translation>
     </message>
     <message>
-        <source>&amp;Set</source>
+        <source>Se&amp;t</source>
         <translation>&amp;Установить</translation>
     </message>
     <message>
@@ -194,19 +209,19 @@
     </message>
     <message>
         <source>&amp;Records...</source>
-        <translation>&amp;Записи...</translation>
+        <translation>За&amp;писи...</translation>
     </message>
     <message>
         <source>Re&amp;fresh</source>
-        <translation>&amp;Обновить</translation>
+        <translation>Обно&amp;вить</translation>
     </message>
     <message>
-        <source>Log in as &amp;another user...</source>
-        <translation>Войти под &amp;другим именем...</translation>
+        <source>Log in as a&amp;nother user...</source>
+        <translation>Войти под дру&amp;гим именем...</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
+        <source>He&amp;lp</source>
+        <translation>Сп&amp;равка</translation>
     </message>
     <message>
         <source>Logging in as %1...</source>
@@ -246,7 +261,7 @@
     </message>
     <message>
         <source>Log &amp;in again...</source>
-        <translation>&amp;Повторить вход...</translation>
+        <translation>Повторить в&amp;ход...</translation>
     </message>
     <message>
         <source>The message of the day was not changed: %1</source>

@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>DemoPlugin</name>
+    <message>
+        <source>Demo Server &amp;Help</source>
+        <translation>&amp;Pomocník pre Demo Server</translation>
+    </message>
+</context>
+<context>
     <name>DemoRecordsWindow</name>
     <message>
         <source>Demo Server - Records on %1</source>
@@ -74,20 +81,20 @@
         <translation>Text nového záznamu</translation>
     </message>
     <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Pridať</translation>
+        <source>A&amp;dd</source>
+        <translation>P&amp;ridať</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Upraviť</translation>
     </message>
     <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Odstrániť</translation>
+        <source>De&amp;lete</source>
+        <translation>Ods&amp;trániť</translation>
     </message>
     <message>
         <source>Re&amp;fresh</source>
-        <translation>&amp;Aktualizovať</translation>
+        <translation>A&amp;ktualizovať</translation>
     </message>
     <message>
         <source>Waiting for the login...</source>
@@ -128,6 +135,14 @@
     <message>
         <source>Connection lost; the records shown may be out of date.</source>
         <translation>Spojenie sa stratilo; zobrazené záznamy nemusia byť aktuálne.</translation>
+    </message>
+    <message>
+        <source>Demo Server</source>
+        <translation>Demo Server</translation>
+    </message>
+    <message>
+        <source>Delete record %1, &quot;%2&quot;? It is gone for every client of the server.</source>
+        <translation>Odstrániť záznam %1, „%2“? Zmizne pre všetkých klientov servera.</translation>
     </message>
 </context>
 <context>
@@ -185,8 +200,8 @@
         <translation>Žiadna správa</translation>
     </message>
     <message>
-        <source>&amp;Set</source>
-        <translation>&amp;Nastaviť</translation>
+        <source>Se&amp;t</source>
+        <translation>Nas&amp;taviť</translation>
     </message>
     <message>
         <source>Events</source>
@@ -194,19 +209,19 @@
     </message>
     <message>
         <source>&amp;Records...</source>
-        <translation>&amp;Záznamy...</translation>
+        <translation>Zázna&amp;my...</translation>
     </message>
     <message>
         <source>Re&amp;fresh</source>
-        <translation>&amp;Aktualizovať</translation>
+        <translation>A&amp;ktualizovať</translation>
     </message>
     <message>
-        <source>Log in as &amp;another user...</source>
+        <source>Log in as a&amp;nother user...</source>
         <translation>Prihlásiť sa ako &amp;iný používateľ...</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Pomocník</translation>
+        <source>He&amp;lp</source>
+        <translation>Pomo&amp;cník</translation>
     </message>
     <message>
         <source>Logging in as %1...</source>
@@ -289,7 +304,7 @@
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation>&amp;Používateľské meno:</translation>
+        <translation>Po&amp;užívateľské meno:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
@@ -301,7 +316,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Zrušiť</translation>
+        <translation>Zru&amp;šiť</translation>
     </message>
 </context>
 </TS>
