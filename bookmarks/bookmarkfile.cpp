@@ -234,10 +234,16 @@ int BookmarkFile::loadBookmarks(const PassphrasePrompt &askPassphrase)
 
     // The records behind the unreadable lines are lost to this run, and the
     // next save would drop them from the file: keep the file as it is now.
-    const QString damaged = QCoreApplication::translate("BookmarkFile",
-                                                        "The bookmark file %1 is damaged: %n line(s) could "
-                                                        "not be read, so some bookmarks may be missing.",
-                                                        nullptr, m_unreadableLines)
+    // One line has a text of its own: the built-in English has no plural
+    // forms, and the translations choose theirs for every other number.
+    const QString damaged = (m_unreadableLines == 1
+                                 ? QCoreApplication::translate("BookmarkFile",
+                                                               "The bookmark file %1 is damaged: one line could not "
+                                                               "be read, so some bookmarks may be missing.")
+                                 : QCoreApplication::translate("BookmarkFile",
+                                                               "The bookmark file %1 is damaged: %n lines could not "
+                                                               "be read, so some bookmarks may be missing.",
+                                                               nullptr, m_unreadableLines))
                                 .arg(QDir::toNativeSeparators(m_path));
     QString error;
     if (keepBackup(&error)) {

@@ -1,6 +1,10 @@
 #include "messagebox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace ConsoleMessage {
 
@@ -15,6 +19,30 @@ const Handler &handler()
     return installed();
 }
 
+int captionWidth(const QString &caption)
+{
+    // The window manager draws the caption in a bold face of about the
+    // program's size, between the icon on the left and three buttons on the
+    // right; each of those is about two lines high and wide.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(caption) + 8 * metrics.height();
+}
+
+void fitCaption(QMessageBox &box)
+{
+    // A short message makes a narrow box, and the window manager then cuts
+    // the caption short. The box takes no minimum width of its own, but its
+    // grid takes a row that is as wide as the caption needs.
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const int width = captionWidth(box.windowTitle()) - 2 * grid->contentsMargins().left();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 static void show(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     if (handler()) {
@@ -23,6 +51,7 @@ static void show(QWidget *parent, QMessageBox::Icon icon, const QString &text)
     }
     QMessageBox box(icon, QCoreApplication::translate("QObject", "Tovan Administration Console"),
                     text, QMessageBox::Ok, parent);
+    fitCaption(box);
     box.exec();
 }
 

@@ -15,6 +15,11 @@ void warning(QWidget *parent, const QString &text);
 void critical(QWidget *parent, const QString &text);
 void information(QWidget *parent, const QString &text);
 
+// Makes a box wide enough that the window manager shows its caption whole,
+// however short its message; captionWidth() is the width that needs.
+void fitCaption(QMessageBox &box);
+int captionWidth(const QString &caption);
+
 // Replaces the boxes by handler; an empty handler shows boxes again. The
 // connection failure dialog reaches it as a critical message "failed: <code>".
 void setHandler(Handler handler);

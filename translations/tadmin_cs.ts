@@ -8,7 +8,7 @@
         <translation>Zápis souboru záložek se nezdařil.</translation>
     </message>
     <message numerus="yes">
-        <source>The bookmark file %1 is damaged: %n line(s) could not be read, so some bookmarks may be missing.</source>
+        <source>The bookmark file %1 is damaged: %n lines could not be read, so some bookmarks may be missing.</source>
         <translation>
             <numerusform>Soubor záložek %1 je poškozený: %n řádek nebylo možné přečíst, některé záložky proto mohou chybět.</numerusform>
             <numerusform>Soubor záložek %1 je poškozený: %n řádky nebylo možné přečíst, některé záložky proto mohou chybět.</numerusform>
@@ -34,6 +34,10 @@
     <message>
         <source>The file is too large.</source>
         <translation>Soubor je příliš velký.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: one line could not be read, so some bookmarks may be missing.</source>
+        <translation>Soubor záložek %1 je poškozený: jeden řádek nebylo možné přečíst, některé záložky proto mohou chybět.</translation>
     </message>
 </context>
 <context>
@@ -508,11 +512,11 @@ Server vyžaduje hlavní verzi %1, vedlejší verzi %2 a verzi Vextor %3.</trans
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation>&amp;Kaskáda</translation>
+        <translation>Uspořádat do &amp;kaskády</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation>&amp;Dlaždice</translation>
+        <translation>Uspořádat &amp;vedle sebe</translation>
     </message>
     <message>
         <source>&amp;Windows...</source>
@@ -606,11 +610,11 @@ Server vyžaduje hlavní verzi %1, vedlejší verzi %2 a verzi Vextor %3.</trans
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation>&amp;Dlaždice</translation>
+        <translation>Uspořádat &amp;vedle sebe</translation>
     </message>
     <message>
         <source>Ca&amp;scade</source>
-        <translation>&amp;Kaskáda</translation>
+        <translation>Uspořádat do &amp;kaskády</translation>
     </message>
 </context>
 <context>

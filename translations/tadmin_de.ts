@@ -8,7 +8,7 @@
         <translation>Die Lesezeichendatei konnte nicht geschrieben werden.</translation>
     </message>
     <message numerus="yes">
-        <source>The bookmark file %1 is damaged: %n line(s) could not be read, so some bookmarks may be missing.</source>
+        <source>The bookmark file %1 is damaged: %n lines could not be read, so some bookmarks may be missing.</source>
         <translation>
             <numerusform>Die Lesezeichendatei %1 ist beschädigt: %n Zeile konnte nicht gelesen werden, daher fehlen möglicherweise einige Lesezeichen.</numerusform>
             <numerusform>Die Lesezeichendatei %1 ist beschädigt: %n Zeilen konnten nicht gelesen werden, daher fehlen möglicherweise einige Lesezeichen.</numerusform>
@@ -33,6 +33,10 @@
     <message>
         <source>The file is too large.</source>
         <translation>Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: one line could not be read, so some bookmarks may be missing.</source>
+        <translation>Die Lesezeichendatei %1 ist beschädigt: Eine Zeile konnte nicht gelesen werden, daher fehlen möglicherweise einige Lesezeichen.</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
         <translation>L&apos;écriture du fichier de signets a échoué.</translation>
     </message>
     <message numerus="yes">
-        <source>The bookmark file %1 is damaged: %n line(s) could not be read, so some bookmarks may be missing.</source>
+        <source>The bookmark file %1 is damaged: %n lines could not be read, so some bookmarks may be missing.</source>
         <translation>
             <numerusform>Le fichier de signets %1 est endommagé&#xa0;: %n ligne n&apos;a pas pu être lue, certains signets peuvent donc manquer.</numerusform>
             <numerusform>Le fichier de signets %1 est endommagé&#xa0;: %n lignes n&apos;ont pas pu être lues, certains signets peuvent donc manquer.</numerusform>
@@ -33,6 +33,10 @@
     <message>
         <source>The file is too large.</source>
         <translation>Le fichier est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: one line could not be read, so some bookmarks may be missing.</source>
+        <translation>Le fichier de signets %1 est endommagé : une ligne n&apos;a pas pu être lue, certains signets peuvent donc manquer.</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
         <translation>Het bladwijzerbestand kon niet worden geschreven.</translation>
     </message>
     <message numerus="yes">
-        <source>The bookmark file %1 is damaged: %n line(s) could not be read, so some bookmarks may be missing.</source>
+        <source>The bookmark file %1 is damaged: %n lines could not be read, so some bookmarks may be missing.</source>
         <translation>
             <numerusform>Het bladwijzerbestand %1 is beschadigd: %n regel kon niet worden gelezen, waardoor er mogelijk bladwijzers ontbreken.</numerusform>
             <numerusform>Het bladwijzerbestand %1 is beschadigd: %n regels konden niet worden gelezen, waardoor er mogelijk bladwijzers ontbreken.</numerusform>
@@ -33,6 +33,10 @@
     <message>
         <source>The file is too large.</source>
         <translation>Het bestand is te groot.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: one line could not be read, so some bookmarks may be missing.</source>
+        <translation>Het bladwijzerbestand %1 is beschadigd: één regel kon niet worden gelezen, waardoor er mogelijk bladwijzers ontbreken.</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
         <translation>Не удалось записать файл закладок.</translation>
     </message>
     <message numerus="yes">
-        <source>The bookmark file %1 is damaged: %n line(s) could not be read, so some bookmarks may be missing.</source>
+        <source>The bookmark file %1 is damaged: %n lines could not be read, so some bookmarks may be missing.</source>
         <translation>
             <numerusform>Файл закладок %1 повреждён: не удалось прочитать %n строку, поэтому некоторые закладки могут отсутствовать.</numerusform>
             <numerusform>Файл закладок %1 повреждён: не удалось прочитать %n строки, поэтому некоторые закладки могут отсутствовать.</numerusform>
@@ -34,6 +34,10 @@
     <message>
         <source>The file is too large.</source>
         <translation>Файл слишком большой.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: one line could not be read, so some bookmarks may be missing.</source>
+        <translation>Файл закладок %1 повреждён: не удалось прочитать одну строку, поэтому некоторые закладки могут отсутствовать.</translation>
     </message>
 </context>
 <context>
@@ -757,7 +761,7 @@ Server requires major version %1, minor version %2, and Vextor version %3.</sour
     </message>
     <message>
         <source>Username</source>
-        <translation>Логин</translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>New &amp;item</source>

@@ -8,7 +8,7 @@
         <translation>Zápis súboru záložiek zlyhal.</translation>
     </message>
     <message numerus="yes">
-        <source>The bookmark file %1 is damaged: %n line(s) could not be read, so some bookmarks may be missing.</source>
+        <source>The bookmark file %1 is damaged: %n lines could not be read, so some bookmarks may be missing.</source>
         <translation>
             <numerusform>Súbor záložiek %1 je poškodený: %n riadok sa nepodarilo prečítať, niektoré záložky preto môžu chýbať.</numerusform>
             <numerusform>Súbor záložiek %1 je poškodený: %n riadky sa nepodarilo prečítať, niektoré záložky preto môžu chýbať.</numerusform>
@@ -34,6 +34,10 @@
     <message>
         <source>The file is too large.</source>
         <translation>Súbor je príliš veľký.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: one line could not be read, so some bookmarks may be missing.</source>
+        <translation>Súbor záložiek %1 je poškodený: jeden riadok sa nepodarilo prečítať, niektoré záložky preto môžu chýbať.</translation>
     </message>
 </context>
 <context>
@@ -508,11 +512,11 @@ Server vyžaduje hlavnú verziu %1, vedľajšiu verziu %2 a verziu Vextor %3.</t
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation>&amp;Kaskáda</translation>
+        <translation>Usporiadať do &amp;kaskády</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation>&amp;Dlaždice</translation>
+        <translation>Usporiadať &amp;vedľa seba</translation>
     </message>
     <message>
         <source>&amp;Windows...</source>
@@ -606,11 +610,11 @@ Server vyžaduje hlavnú verziu %1, vedľajšiu verziu %2 a verziu Vextor %3.</t
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation>&amp;Dlaždice</translation>
+        <translation>Usporiadať &amp;vedľa seba</translation>
     </message>
     <message>
         <source>Ca&amp;scade</source>
-        <translation>&amp;Kaskáda</translation>
+        <translation>Usporiadať do &amp;kaskády</translation>
     </message>
 </context>
 <context>

@@ -511,10 +511,11 @@ void TestBookmarkFile::damagedFileIsKeptAndReported_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("recordsLeft");
-    QTest::newRow("encrypted line cut in two") << "cut" << 2;
-    QTest::newRow("encrypted line shortened") << "shortened" << 2;
-    QTest::newRow("unknown key in a plain file") << "key" << 2;
-    QTest::newRow("not a bookmark file") << "notes" << 0;
+    QTest::addColumn<QString>("told"); // how the lines are counted, when the row knows
+    QTest::newRow("encrypted line cut in two") << "cut" << 2 << QString();
+    QTest::newRow("encrypted line shortened") << "shortened" << 2 << QString();
+    QTest::newRow("unknown key in a plain file") << "key" << 2 << "one line could not be read";
+    QTest::newRow("not a bookmark file") << "notes" << 0 << "2 lines could not be read";
 }
 
 // One bad line in an encrypted file puts every later line out of step. The
@@ -524,6 +525,7 @@ void TestBookmarkFile::damagedFileIsKeptAndReported()
 {
     QFETCH(QString, damage);
     QFETCH(int, recordsLeft);
+    QFETCH(QString, told);
     QByteArray original;
     if (damage == QLatin1String("key")) {
         original = kExample + "colour:blue\r\n";
@@ -556,6 +558,7 @@ void TestBookmarkFile::damagedFileIsKeptAndReported()
     QVERIFY(file.unreadableLines() > 0);
     QVERIFY2(file.damageMessage().contains(QStringLiteral("damaged")), qPrintable(file.damageMessage()));
     QVERIFY2(file.damageMessage().contains(backup()), qPrintable(file.damageMessage()));
+    QVERIFY2(file.damageMessage().contains(told), qPrintable(file.damageMessage()));
     QCOMPARE(readFile(backup()), original);
     struct stat st{};
     QCOMPARE(::stat(QFile::encodeName(backup()).constData(), &st), 0);
