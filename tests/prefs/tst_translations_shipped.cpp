@@ -14,6 +14,7 @@
 #include "editdlg.h"
 #include "encryptdlg.h"
 #include "languages.h"
+#include "messagebox.h"
 #include "passwdedt.h"
 #include "startup.h"
 #include "tbookmark.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
@@ -212,8 +214,39 @@ QStringList cutShort(QWidget *window)
     return cut;
 }
 
+// What a control's text looks like where a help page names it: without its
+// accelerator mark, and a label also without its colon.
+QStringList namesOf(const QString &text)
+{
+    QString name = text;
+    name.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    QStringList names{name};
+    for (const QLatin1String colon : {QLatin1String(" :"), QLatin1String(":")})
+        if (name.endsWith(colon))
+            names.append(name.chopped(colon.size()));
+    return names;
+}
+
+// The texts a help page marks as names of controls (<b>...</b>).
+QStringList namedControls(const QString &page)
+{
+    static const QRegularExpression bold(QStringLiteral("<b>(.*?)</b>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QStringList found;
+    for (auto it = bold.globalMatch(page); it.hasNext();) {
+        QString name = it.next().captured(1).simplified();
+        name.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        found.append(name);
+    }
+    return found;
+}
+
 const char *const DamagedFileMessage =
-    "The bookmark file %1 is damaged: %n line(s) could not be read, so some bookmarks may be missing.";
+    "The bookmark file %1 is damaged: %n lines could not be read, so some bookmarks may be missing.";
 
 } // namespace
 
@@ -278,6 +311,134 @@ private Q_SLOTS:
         setSystemLanguage(QString());
         QDir::setCurrent(m_startFolder);
         store().clear();
+    }
+
+    // English and the shipped languages, with the sources of the console's
+    // and the demo plug-in's translations and the demo plug-in's help page.
+    static void addLanguagesWithEnglish()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("consoleTs");
+        QTest::addColumn<QString>("demoTs");
+        QTest::addColumn<QString>("helpPage");
+        const auto row = [](const char *name, const QString &code, const QString &tsCode, const QString &helpCode) {
+            QTest::newRow(name) << code
+                                << QStringLiteral(TOVAN_TRANSLATION_SOURCES "/tadmin_") + tsCode + QStringLiteral(".ts")
+                                << QStringLiteral(TOVAN_DEMO_TRANSLATION_SOURCES "/demoadmin_1_0_") + tsCode
+                                       + QStringLiteral(".ts")
+                                << QStringLiteral(TOVAN_DEMO_HELP_SOURCES "/demoadmin_1_0_") + helpCode
+                                       + QStringLiteral(".html");
+        };
+        // English is the sources of any translation.
+        row("English", QString(), QStringLiteral("de"), QStringLiteral("en"));
+        for (const Shipped &language : Languages) {
+            const QString code = QString::fromLatin1(language.code);
+            // The Dutch help page has no language code in its name.
+            row(language.name, code, code, code == QLatin1String("nl") ? QString() : code);
+        }
+    }
+
+    // The texts of a .ts file as the program shows them: the sources for
+    // English, else the translations.
+    static QStringList shownTexts(const QList<Message> &messages, bool english, const QString &context = QString())
+    {
+        QStringList texts;
+        for (const Message &message : messages)
+            if (context.isEmpty() || message.context == context)
+                texts.append(english ? message.source : message.translations.value(0));
+        return texts;
+    }
+
+    void pluginWindowsLeaveMenuLettersFree_data() { addLanguagesWithEnglish(); }
+
+    // The demo plug-in's windows live inside the console's main window,
+    // where Alt and a letter the menu bar takes opens that menu: no button
+    // or label of theirs may mark such a letter, in any language.
+    void pluginWindowsLeaveMenuLettersFree()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, consoleTs);
+        QFETCH(QString, demoTs);
+        QString language;
+        QString error;
+        const QList<Message> console = readTs(consoleTs, &language, &error);
+        const QList<Message> demo = readTs(demoTs, &language, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const bool english = code.isEmpty();
+
+        QHash<QChar, QString> menus;
+        const MenuGroup menuBar = mainWindowMenus().constFirst();
+        for (const Message &message : console)
+            if (message.context == MainWindowContext && menuBar.sources.contains(message.source)) {
+                const QString text = english ? message.source : message.translations.value(0);
+                for (const QChar key : accelerators(text))
+                    menus.insert(key, text);
+            }
+        QCOMPARE(menus.size(), menuBar.sources.size());
+
+        QStringList clashes;
+        for (const Message &message : demo) {
+            // The help entry is one of the console's Help menu, not a window's.
+            if (message.context == QLatin1String("DemoPlugin"))
+                continue;
+            const QString text = english ? message.source : message.translations.value(0);
+            for (const QChar key : accelerators(text))
+                if (menus.contains(key))
+                    clashes.append(QStringLiteral("%1 \"%2\" takes &%3 of the menu \"%4\"")
+                                       .arg(message.context, text, key, menus.value(key)));
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+    }
+
+    void helpNamesProgramControls_data() { addLanguagesWithEnglish(); }
+
+    // Every control a help page names (in <b>) is one the program shows in
+    // the page's language: the plug-in's own or the console's.
+    void helpNamesProgramControls()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, consoleTs);
+        QFETCH(QString, demoTs);
+        QFETCH(QString, helpPage);
+        QString language;
+        QString error;
+        const bool english = code.isEmpty();
+        QStringList known;
+        for (const QString &ts : {consoleTs, demoTs})
+            for (const QString &text : shownTexts(readTs(ts, &language, &error), english))
+                known += namesOf(text);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        QFile file(helpPage);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(helpPage));
+        const QStringList named = namedControls(QString::fromUtf8(file.readAll()));
+        QVERIFY(named.size() > 10);
+        QStringList unknown;
+        for (const QString &name : named)
+            if (!known.contains(name) && !unknown.contains(name))
+                unknown.append(name);
+        QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("named, but not in the program: ") + unknown.join(QLatin1String(" | "))));
+    }
+
+    void messageBoxShowsCaption_data() { addLanguagesWithEnglish(); }
+
+    // A message box as short as "OK." is still wide enough for the window
+    // manager to show the console's name whole in its title bar.
+    void messageBoxShowsCaption()
+    {
+        QFETCH(QString, code);
+        QTranslator translator;
+        if (!code.isEmpty()) {
+            QVERIFY(translator.load(TovanTest::outputDir() + QStringLiteral("/tadmin_") + code + QStringLiteral(".qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const QString caption = QCoreApplication::translate("QObject", "Tovan Administration Console");
+        QCoreApplication::removeTranslator(&translator);
+        QMessageBox box(QMessageBox::Information, caption, QStringLiteral("OK."), QMessageBox::Ok);
+        ConsoleMessage::fitCaption(box);
+        box.show();
+        QVERIFY2(box.width() >= ConsoleMessage::captionWidth(caption),
+                 qPrintable(QStringLiteral("%1 < %2").arg(box.width()).arg(ConsoleMessage::captionWidth(caption))));
     }
 
     void lookupPicksShippedFile_data() { addLanguages(); }
