@@ -83,13 +83,14 @@ Bookmarks::Bookmarks(BookmarkStore &store, KontContainer &container, QWidget *pa
     m_toolbarRoot->setExpanded(true);
 
     // The name takes what the dialog gains when it grows; the others keep
-    // their width and can be dragged.
+    // their width, never less than their translated heading, and can be
+    // dragged.
     QHeaderView *header = m_lvTree->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(ColumnName, QHeaderView::Stretch);
-    header->resizeSection(ColumnApplication, 120);
-    header->resizeSection(ColumnHost, 130);
-    header->resizeSection(ColumnUsername, 90);
+    header->resizeSection(ColumnApplication, qMax(120, header->sectionSizeHint(ColumnApplication)));
+    header->resizeSection(ColumnHost, qMax(130, header->sectionSizeHint(ColumnHost)));
+    header->resizeSection(ColumnUsername, qMax(90, header->sectionSizeHint(ColumnUsername)));
 
     buildPopup();
 }

@@ -204,12 +204,11 @@ void DemoStatusWindow::logIn(const QString &password)
     m_client->login(m_user, password, [this](const DemoReply &reply) {
         if (reply.ok) {
             // User names are told apart without regard to case: the server
-            // answers with the account's own spelling.
-            if (DemoClient::validUserName(reply.text) && reply.text != m_user) {
+            // answers with the account's own spelling, which the session
+            // goes by from here on. The caption keeps what the user typed,
+            // as the console's window lists do.
+            if (DemoClient::validUserName(reply.text))
                 m_user = reply.text;
-                setWindowTitle(tr("Demo Server - %1 on %2").arg(m_user, where()));
-                m_subtitle->setText(tr("%1 on %2").arg(m_user, where()));
-            }
             setState(State::Connected, tr("Connected as %1.").arg(m_user));
             if (m_statusBar)
                 m_statusBar->showMessage(tr("Demo Server: logged in as %1 on %2.").arg(m_user, where()), 5000);

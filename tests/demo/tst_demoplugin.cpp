@@ -508,7 +508,7 @@ private Q_SLOTS:
         QWidget *second = console.status();
         QVERIFY(second);
         QTRY_COMPARE(Console::state(second), QStringLiteral("connected"));
-        QCOMPARE(second->windowTitle(), QStringLiteral("Demo Server - admin on 127.0.0.1:") + server.port());
+        QCOMPARE(Console::banner(second), QStringLiteral("Connected as admin."));
         QCOMPARE(console.c().runInt(0, TovanKeys::Instances), 20002);
         QCOMPARE(console.c().runInt(Section, TovanKeys::Open), 1);
         QVERIFY(!console.c().hasSection(20000));
