@@ -5,13 +5,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibrary>
 #include <QStringDecoder>
 
+#include <dlfcn.h>
 #include <elf.h>
 #include <link.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <utility>
+
+Q_LOGGING_CATEGORY(lcPlugins, "tovan.plugins", QtWarningMsg)
 
 namespace {
 
@@ -19,12 +25,22 @@ constexpr int FirstPluginSection = 10000;
 constexpr int PathByteLimit = 511;
 
 
-bool acceptable(const TovanInitInterface *record)
+// Why a record is refused, or an empty text when it is acceptable.
+QString refusal(const TovanInitInterface *record)
 {
+    if (!record)
+        return QStringLiteral("it exports no \"%1\"").arg(QLatin1String(TOVAN_INIT_INTERFACE_SYMBOL));
+    if (record->interfaceVersion != TOVAN_INTERFACE_VERSION)
+        return QStringLiteral("interface version %1, the console needs %2")
+            .arg(record->interfaceVersion).arg(int(TOVAN_INTERFACE_VERSION));
+    if (record->toolkitVersion != TOVAN_TOOLKIT_VERSION)
+        return QStringLiteral("toolkit version %1, the console needs %2")
+            .arg(record->toolkitVersion).arg(int(TOVAN_TOOLKIT_VERSION));
     // A record without its functions would crash the console later on.
-    return record && record->interfaceVersion == TOVAN_INTERFACE_VERSION
-        && record->toolkitVersion == TOVAN_TOOLKIT_VERSION && record->initFunction
-        && record->mainFunction;
+    if (!record->initFunction || !record->mainFunction)
+        return QStringLiteral("its \"%1\" lacks the init or the main function")
+            .arg(QLatin1String(TOVAN_INIT_INTERFACE_SYMBOL));
+    return QString();
 }
 
 // Copies the plug-in's own metadata (section 0 of its container) into its
@@ -108,6 +124,63 @@ bool completeModule(const QString &path)
     return true;
 }
 
+void reject(const QString &fileName, const QString &reason)
+{
+    qCWarning(lcPlugins).noquote() << QStringLiteral("rejected \"%1\": %2").arg(fileName, reason);
+}
+
+quintptr load(const QString &absolutePath, QString *error)
+{
+    if (!QFileInfo(absolutePath).isAbsolute()) {
+        *error = QStringLiteral("not an absolute path");
+        return 0;
+    }
+    if (!completeModule(absolutePath)) {
+        *error = QStringLiteral("not a complete shared library for this system");
+        return 0;
+    }
+    auto *library = new QLibrary(absolutePath);
+    if (!library->load()) {
+        *error = QStringLiteral("it does not load: ") + library->errorString();
+        delete library;
+        return 0;
+    }
+    return reinterpret_cast<quintptr>(library);
+}
+
+// Walks the section headers of a mapped ELF file to its dynamic symbol
+// table and counts the symbols bound STB_GNU_UNIQUE.
+int countUnique(const uchar *file, qint64 size)
+{
+    ElfW(Ehdr) header;
+    if (size < qint64(sizeof header))
+        return -1;
+    std::memcpy(&header, file, sizeof header);
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
+        || header.e_ident[EI_CLASS] != (sizeof(void *) == 8 ? ELFCLASS64 : ELFCLASS32)
+        || header.e_shentsize != sizeof(ElfW(Shdr)))
+        return -1;
+    const quint64 tableEnd = quint64(header.e_shoff) + quint64(header.e_shnum) * sizeof(ElfW(Shdr));
+    if (tableEnd > quint64(size))
+        return -1;
+    int count = 0;
+    for (int i = 0; i < header.e_shnum; ++i) {
+        ElfW(Shdr) section;
+        std::memcpy(&section, file + header.e_shoff + quint64(i) * sizeof section, sizeof section);
+        if (section.sh_type != SHT_DYNSYM)
+            continue;
+        if (quint64(section.sh_offset) + quint64(section.sh_size) > quint64(size))
+            return -1;
+        for (quint64 at = 0; at + sizeof(ElfW(Sym)) <= section.sh_size; at += sizeof(ElfW(Sym))) {
+            ElfW(Sym) symbol;
+            std::memcpy(&symbol, file + section.sh_offset + at, sizeof symbol);
+            if (ELF64_ST_BIND(symbol.st_info) == STB_GNU_UNIQUE)
+                ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 int findPluginSection(KontContainer &container, int applicationId)
@@ -129,14 +202,41 @@ QString registryPathName(const QString &fileName)
 
 quintptr loadModule(const QString &absolutePath)
 {
-    if (!QFileInfo(absolutePath).isAbsolute() || !completeModule(absolutePath))
-        return 0;
-    auto *library = new QLibrary(absolutePath);
-    if (!library->load()) {
-        delete library;
-        return 0;
-    }
-    return reinterpret_cast<quintptr>(library);
+    QString error;
+    const quintptr module = load(absolutePath, &error);
+    if (!module)
+        qCWarning(lcPlugins).noquote() << QStringLiteral("\"%1\" does not load: %2").arg(absolutePath, error);
+    return module;
+}
+
+QString modulePath(quintptr module)
+{
+    return module ? reinterpret_cast<QLibrary *>(module)->fileName() : QString();
+}
+
+bool moduleInMemory(const QString &absolutePath)
+{
+    // RTLD_NOLOAD finds a module already loaded under this name and loads
+    // nothing; the probe's own reference is given back at once.
+    void *probe = ::dlopen(QFile::encodeName(absolutePath).constData(), RTLD_NOLOAD | RTLD_LAZY);
+    if (!probe)
+        return false;
+    ::dlclose(probe);
+    return true;
+}
+
+int uniqueSymbolCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const qint64 size = file.size();
+    const uchar *bytes = size > 0 ? file.map(0, size) : nullptr;
+    if (!bytes)
+        return -1;
+    const int count = countUnique(bytes, size);
+    file.unmap(const_cast<uchar *>(bytes));
+    return count;
 }
 
 const TovanInitInterface *resolveInterface(quintptr module)
@@ -148,13 +248,32 @@ const TovanInitInterface *resolveInterface(quintptr module)
         library->resolve(TOVAN_INIT_INTERFACE_SYMBOL));
 }
 
-void unloadModule(quintptr module)
+bool unloadModule(quintptr module)
 {
     if (!module)
-        return;
+        return true;
     auto *library = reinterpret_cast<QLibrary *>(module);
+    const QString path = library->fileName();
     library->unload();
     delete library;
+    if (!moduleInMemory(path)) {
+        qCInfo(lcPlugins).noquote() << QStringLiteral("unloaded \"%1\"").arg(path);
+        return true;
+    }
+    // The loader never unloads a module with unique symbols; otherwise some
+    // other handle of the process still holds it.
+    const int unique = uniqueSymbolCount(path);
+    if (unique > 0)
+        qCWarning(lcPlugins).noquote()
+            << QStringLiteral("\"%1\" stays in memory after its unload: it defines %2 unique symbols "
+                              "(build it with hidden visibility, as the SDK page says)")
+                   .arg(path)
+                   .arg(unique);
+    else
+        qCWarning(lcPlugins).noquote()
+            << QStringLiteral("\"%1\" stays in memory after its unload: another handle keeps it loaded")
+                   .arg(path);
+    return false;
 }
 
 void registerPlugins(KontContainer &container, const QString &directory)
@@ -166,20 +285,38 @@ void registerPlugins(KontContainer &container, const QString &directory)
     const QDir dir(directory);
     const QFileInfoList files =
         dir.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+    // Files registered so far by device and inode: a second name of one file
+    // (a hard link) is the same module again.
+    QHash<std::pair<dev_t, ino_t>, QString> registered;
     for (const QFileInfo &file : files) {
         if (file.completeSuffix().toLower() != QLatin1String("dll"))
             continue;
 
-        const quintptr module = loadModule(file.absoluteFilePath());
-        if (!module)
+        QString error;
+        const quintptr module = load(file.absoluteFilePath(), &error);
+        if (!module) {
+            reject(file.fileName(), error);
             continue;
+        }
         const QString path = registryPathName(file.fileName());
 
         const TovanInitInterface *record = resolveInterface(module);
-        if (!acceptable(record)) {
+        const QString refused = refusal(record);
+        if (!refused.isEmpty()) {
+            reject(file.fileName(), refused);
             unloadModule(module);
             continue;
         }
+        struct stat identity = {};
+        const bool known = ::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &identity) == 0;
+        const std::pair<dev_t, ino_t> key{identity.st_dev, identity.st_ino};
+        if (known && registered.contains(key)) {
+            reject(file.fileName(), QStringLiteral("the same file as \"%1\", registered already").arg(registered.value(key)));
+            unloadModule(module);
+            continue;
+        }
+        if (known)
+            registered.insert(key, file.fileName());
 
         const int s = container.runInt(0, modulesKey);
         container.setRunInt(0, modulesKey, s + 1);
@@ -193,6 +330,15 @@ void registerPlugins(KontContainer &container, const QString &directory)
                              reinterpret_cast<quintptr>(record->initFunction));
         copyMetadata(container, s, metadata);
         markFirstOfName(container, s);
+        qCInfo(lcPlugins).noquote()
+            << QStringLiteral("registered \"%1\" as section %2: \"%3\", application %4, version %5.%6, library %7")
+                   .arg(file.fileName())
+                   .arg(s)
+                   .arg(container.runString(s, TovanKeys::Name))
+                   .arg(container.runInt(s, TovanKeys::Id))
+                   .arg(container.runInt(s, TovanKeys::MajorVersion))
+                   .arg(container.runInt(s, TovanKeys::MinorVersion))
+                   .arg(container.runInt(s, TovanKeys::VextorVersion));
 
         unloadModule(module);
     }

@@ -3,6 +3,7 @@
 // layer that the connect and unload code reuse.
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,12 +11,19 @@
 
 class KontContainer;
 
+// "tovan.plugins": each module registered or rejected (with the reason), each
+// load for a connection and each unload, and a module that stays in memory
+// after its unload. Rejections and modules that stay are warnings; the rest
+// is shown with QT_LOGGING_RULES="tovan.plugins.info=true".
+Q_DECLARE_LOGGING_CATEGORY(lcPlugins)
+
 // Scans directory (the program's folder) once: every plain file whose
 // complete suffix is "dll" in any case, in name order ignoring case, is
 // loaded, checked against the plug-in interface, asked for its metadata and
 // unloaded again. Plug-ins get sections from section 0's "modules" on, which
-// grows by one per plug-in (it is set to 10000 first if absent). Nothing is
-// reported: files that are no plug-in are skipped.
+// grows by one per plug-in (it is set to 10000 first if absent). The user is
+// told nothing: files that are no plug-in are skipped, each with a warning
+// under lcPlugins that says why.
 void registerPlugins(KontContainer &container, const QString &directory);
 
 // The first plug-in section (registration order) whose "id" is
@@ -32,8 +40,17 @@ QString registryPathName(const QString &fileName);
 quintptr loadModule(const QString &absolutePath);
 // The module's "init_interface" record, or null when it exports none.
 const TovanInitInterface *resolveInterface(quintptr module);
-// Unloads and forgets the handle; 0 is ignored.
-void unloadModule(quintptr module);
+// The absolute path a module was loaded from; empty for 0.
+QString modulePath(quintptr module);
+// Unloads and forgets the handle; 0 is ignored. Then checks that the module
+// really left memory and warns when it did not, saying why. False when it
+// stayed.
+bool unloadModule(quintptr module);
+// Whether a module file loaded by this absolute path is in memory.
+bool moduleInMemory(const QString &absolutePath);
+// The number of GNU unique symbols in a module's dynamic symbol table, which
+// pin it in memory for good; -1 when the file is no readable ELF object.
+int uniqueSymbolCount(const QString &path);
 // Forgets the handle but leaves the module mapped, for the end of the run,
 // when code of the module may still run while the rest is torn down.
 void releaseModule(quintptr module);

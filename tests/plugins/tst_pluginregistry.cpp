@@ -6,6 +6,11 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +61,35 @@ struct Registry
             result << container.runString(s, TovanKeys::Path);
         return result;
     }
+};
+// Collects what the registry says under "tovan.plugins", every level shown.
+class PluginLog
+{
+public:
+    PluginLog()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("tovan.plugins.info=true"));
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&PluginLog::handle);
+    }
+    ~PluginLog()
+    {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    // "W text" for a warning, "I text" for an info line.
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (qstrcmp(context.category, "tovan.plugins") == 0)
+            s_lines << (type == QtWarningMsg ? QStringLiteral("W ") : type == QtInfoMsg ? QStringLiteral("I ")
+                                                                                       : QStringLiteral("? "))
+                           + text;
+    }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
 };
 
 } // namespace
@@ -219,6 +253,94 @@ private Q_SLOTS:
         Registry registry(exists ? dir.path() : dir.filePath(QStringLiteral("missing")));
         QCOMPARE(registry.modules(), First);
         QVERIFY(!registry.container.hasSection(First));
+    }
+
+    // Each file the scan passes over is named with the reason; a plug-in it
+    // takes is named with its section.
+    void scanLogged_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("line");
+        const QString good = QStringLiteral("good.dll");
+        QTest::newRow("registered") << QStringList{good}
+            << QStringLiteral("I registered \"good.dll\" as section 10000: \"Fixture Server\", application 4242, version 5.3, library 20");
+        QTest::newRow("not a library") << QStringList{QStringLiteral("junk.dll")}
+            << QStringLiteral("W rejected \"junk.dll\": not a complete shared library for this system");
+        QTest::newRow("does not load") << QStringList{QStringLiteral("program")}
+            << QStringLiteral("W rejected \"program.dll\": it does not load: ");
+        QTest::newRow("no init_interface") << QStringList{QStringLiteral("norecord.dll")}
+            << QStringLiteral("W rejected \"norecord.dll\": it exports no \"init_interface\"");
+        QTest::newRow("interface version") << QStringList{QStringLiteral("iface5.dll")}
+            << QStringLiteral("W rejected \"iface5.dll\": interface version 5, the console needs 6");
+        QTest::newRow("toolkit version") << QStringList{QStringLiteral("toolkit302.dll")}
+            << QStringLiteral("W rejected \"toolkit302.dll\": toolkit version 302, the console needs 303");
+        QTest::newRow("second name of one file") << QStringList{good, QStringLiteral("hardlink")}
+            << QStringLiteral("W rejected \"link.dll\": the same file as \"good.dll\", registered already");
+    }
+
+    void scanLogged()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, line);
+        QTemporaryDir dir;
+        for (const QString &entry : entries) {
+            if (entry == QLatin1String("program")) // an ELF file the loader refuses
+                QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), dir.filePath(QStringLiteral("program.dll"))));
+            else if (entry == QLatin1String("hardlink"))
+                QCOMPARE(::link(QFile::encodeName(dir.filePath(QStringLiteral("good.dll"))).constData(),
+                                QFile::encodeName(dir.filePath(QStringLiteral("link.dll"))).constData()),
+                         0);
+            else
+                QVERIFY(stage(dir, {entry}));
+        }
+        PluginLog log;
+        Registry registry(dir.path());
+        const bool registers = line.startsWith(QLatin1Char('I'));
+        QCOMPARE(registry.modules(), First + (entries.contains(QStringLiteral("good.dll")) ? 1 : 0));
+        const QStringList said = log.lines().filter(QRegularExpression(QStringLiteral("^[WI] (registered|rejected) ")));
+        QVERIFY2(said.size() == entries.size() && said.last().startsWith(line), qPrintable(said.join(QLatin1Char('\n'))));
+        // Every module the scan loaded went again, and said so.
+        QVERIFY(!mapped(dir.path()));
+        QCOMPARE(log.lines().filter(QStringLiteral("stays in memory")), QStringList());
+        if (registers)
+            QVERIFY(log.lines().contains(QStringLiteral("I unloaded \"%1\"").arg(dir.filePath(QStringLiteral("good.dll")))));
+    }
+
+    // After an unload the module must really be gone; when it stays, the
+    // warning says why.
+    void moduleThatStays_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("another handle") << QStringLiteral("good.dll") << QStringLiteral("another handle keeps it loaded");
+        QTest::newRow("unique symbols") << QStringLiteral("unique.dll") << QStringLiteral("it defines 1 unique symbols");
+    }
+
+    void moduleThatStays()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, cause);
+        QTemporaryDir dir;
+        QVERIFY(stage(dir, {module}));
+        const QString path = dir.filePath(module);
+        const bool unique = module == QLatin1String("unique.dll");
+        QCOMPARE(uniqueSymbolCount(path), unique ? 1 : 0);
+
+        PluginLog log;
+        const quintptr first = loadModule(path);
+        QVERIFY(first);
+        // Some other part of the process holding the module.
+        void *elsewhere = unique ? nullptr : ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW);
+        QVERIFY(!unloadModule(first));
+        QVERIFY(moduleInMemory(path));
+        const QStringList stays = log.lines().filter(QStringLiteral("stays in memory"));
+        QCOMPARE(stays.size(), 1);
+        QVERIFY2(stays.first().startsWith(QStringLiteral("W \"%1\" stays in memory after its unload: %2").arg(path, cause)),
+                 qPrintable(stays.first()));
+        if (elsewhere) {
+            ::dlclose(elsewhere);
+            QVERIFY(!moduleInMemory(path));
+        }
     }
 
     void startsAt10000WithoutCounter()
