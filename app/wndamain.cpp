@@ -3,6 +3,7 @@
 #include "externalclose.h"
 #include "messagebox.h"
 #include "ttoolbar.h"
+#include "unloadcountdown.h"
 #include "tovan/desktop.h"
 #include "tovan/plugininterface.h"
 #include "tovan/pluginwindow.h"
@@ -163,6 +164,8 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     connect(m_desktop, &Desktop::windowActivated, this, &WndAMain::slotChangeAdminMenu);
     connect(m_desktop, &Desktop::signalNewDialog, this, &WndAMain::slotChangeAdminMenu);
     connect(m_desktop, &Desktop::signalCloseDll, this, &WndAMain::slotCloseDll);
+    m_unloadCountdown = new UnloadCountdown(unloadDelay(), this);
+    connect(m_unloadCountdown, &UnloadCountdown::expired, this, &WndAMain::removeModule);
 
     m_actionMenu->addAction(m_connectAction);
     m_actionMenu->addAction(m_disconnectAction);

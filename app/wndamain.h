@@ -21,6 +21,7 @@ class QToolBar;
 class QWidget;
 class ServerProbe;
 class TToolBar;
+class UnloadCountdown;
 class WndProgress;
 
 class WndAMain : public QMainWindow
@@ -55,6 +56,12 @@ public:
     static void setPluginDirectory(const QString &dir);
     static QString pluginDirectory();
 
+    // How long a module stays loaded after its last instance has ended:
+    // 8000 ms unless a test sets it shorter before the window is built (0
+    // restores the default).
+    static void setUnloadDelay(int delayMs);
+    static int unloadDelay();
+
     // Reads the keyboard modifiers held at this moment (Shift asks a bookmark
     // for a connection with logging); tests hold Shift through a stand-in.
     // Null restores the system's.
@@ -78,6 +85,8 @@ public Q_SLOTS:
     void slotPopupBookmarks(int id);
     void slotToolbarBookmarks(int id);
     void slotCloseDll(int section, int wid);
+    // Unloads every module waiting for it now, without waiting for its
+    // countdown.
     void slotRemoveDll();
     void actionConnect(int section, QString &host, QString &user, QString &passwd);
     void actionConnect(int section, QString &host, QString &user, QString &passwd, bool log);
@@ -102,6 +111,8 @@ private:
     void releaseProbe();
     void releaseModules();
     bool startPlugin(int section, int instance);
+    // Unloads the section's module when it waits for it.
+    void removeModule(int section);
 
     QMenu *m_actionMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
@@ -146,4 +157,6 @@ private:
     // An attempt is between its start and its end. The splash's display flush
     // runs pending timers, so a reconnect request can arrive meanwhile.
     bool m_connecting = false;
+    // Each module's countdown from its last instance's end to its unload.
+    UnloadCountdown *m_unloadCountdown = nullptr;
 };

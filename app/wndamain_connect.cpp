@@ -10,6 +10,7 @@
 #include "paintonlywait.h"
 #include "pluginregistry.h"
 #include "serverprobe.h"
+#include "unloadcountdown.h"
 #include "wndprogress.h"
 #include "tovan/desktop.h"
 #include "tovan/plugininterface.h"
@@ -29,10 +30,22 @@
 #include <unistd.h>
 
 namespace {
-
-// How long a module stays loaded after its last instance has ended.
-constexpr int UnloadDelayMs = 8000;
+int &unloadDelayOverride()
+{
+    static int delayMs = 0;
+    return delayMs;
+}
 } // namespace
+
+void WndAMain::setUnloadDelay(int delayMs)
+{
+    unloadDelayOverride() = delayMs;
+}
+
+int WndAMain::unloadDelay()
+{
+    return unloadDelayOverride() > 0 ? unloadDelayOverride() : UnloadCountdown::DefaultDelayMs;
+}
 
 void WndAMain::scanPlugins()
 {
@@ -257,6 +270,7 @@ bool WndAMain::startPlugin(int section, int instance)
         if (!main || !m_container.getAddress(section, TovanKeys::Dll))
             return false;
         m_container.setRunBool(section, TovanKeys::Closing, false);
+        m_unloadCountdown->cancel(section);
         m_container.setRunInt(section, TovanKeys::Open, open + 1);
         main(section, instance, &m_container);
         return true;
@@ -291,6 +305,8 @@ bool WndAMain::startPlugin(int section, int instance)
         unloadModule(module);
         return false;
     }
+    qCInfo(lcPlugins).noquote() << QStringLiteral("loaded \"%1\" for instance %2 of section %3")
+                                       .arg(modulePath(module)).arg(instance).arg(section);
     record->mainFunction(section, instance, &m_container);
     m_container.setRunInt(section, TovanKeys::Open, 1);
     m_container.setAddress(section, TovanKeys::Dll, module);
@@ -306,8 +322,10 @@ void WndAMain::slotCloseDll(int section, int wid)
     if (open <= 0) // a notice too many: the count never goes below 0
         return;
     if (open == 1) {
+        // The module's own countdown, started afresh: code of the instance
+        // that just ended may still run for a while.
         m_container.setRunBool(section, TovanKeys::Closing, true);
-        QTimer::singleShot(UnloadDelayMs, this, &WndAMain::slotRemoveDll);
+        m_unloadCountdown->start(section);
     }
     m_container.setRunInt(section, TovanKeys::Open, open - 1);
 }
@@ -315,13 +333,18 @@ void WndAMain::slotCloseDll(int section, int wid)
 void WndAMain::slotRemoveDll()
 {
     const int modules = m_container.runInt(0, TovanKeys::Modules);
-    for (int section = 10000; section < modules; ++section) {
-        const quintptr module = m_container.getAddress(section, TovanKeys::Dll);
-        if (!m_container.runBool(section, TovanKeys::Closing) || !module)
-            continue;
-        unloadModule(module);
-        m_container.setRunInt(section, TovanKeys::Open, 0);
-        m_container.setAddress(section, TovanKeys::Dll, 0);
-        m_container.setRunBool(section, TovanKeys::Closing, false);
-    }
+    for (int section = 10000; section < modules; ++section)
+        removeModule(section);
+}
+
+void WndAMain::removeModule(int section)
+{
+    const quintptr module = m_container.getAddress(section, TovanKeys::Dll);
+    if (!m_container.runBool(section, TovanKeys::Closing) || !module)
+        return;
+    m_unloadCountdown->cancel(section);
+    unloadModule(module);
+    m_container.setRunInt(section, TovanKeys::Open, 0);
+    m_container.setAddress(section, TovanKeys::Dll, 0);
+    m_container.setRunBool(section, TovanKeys::Closing, false);
 }

@@ -3,6 +3,7 @@
 // the two ways a plug-in asks the console to connect again.
 #include "consolefixture.h"
 
+#include "pluginregistry.h"
 #include "tovan/desktop.h"
 
 #include <QElapsedTimer>
@@ -45,12 +46,16 @@ private Q_SLOTS:
         m_messages.clear();
     }
 
-    void cleanup() { QCOMPARE(m_messages, QStringList()); }
+    void cleanup()
+    {
+        WndAMain::setUnloadDelay(0);
+        QCOMPARE(m_messages, QStringList());
+    }
 
     // Two instances of one plug-in and one of another, closed through their
-    // windows. Only the last close of a plug-in marks it; the first timer
-    // that fires unloads every marked module, including one marked after it
-    // was scheduled. An unloaded module loads afresh on the next connection.
+    // windows. Only the last close of a plug-in marks it; each module is
+    // unloaded 8000 ms after its own last instance ended. An unloaded module
+    // loads afresh on the next connection.
     void lastCloseUnloadsAfterDelay()
     {
         GreetingServer good(goodGreeting());
@@ -88,13 +93,17 @@ private Q_SLOTS:
         QTRY_VERIFY(console.window().desktop()->subWindowList().isEmpty());
 
         QTRY_VERIFY_WITH_TIMEOUT(console.address(10000, TovanKeys::Dll) == 0, 10000);
-        // 8000 ms, less the slack a coarse timer is allowed.
-        QVERIFY2(sinceLastClose.elapsed() >= 7500, qPrintable(QString::number(sinceLastClose.elapsed())));
+        QVERIFY2(sinceLastClose.elapsed() >= 7950, qPrintable(QString::number(sinceLastClose.elapsed())));
+        QVERIFY(!moduleInMemory(console.dir() + QStringLiteral("/good.dll")));
         QVERIFY(!console.flag(10000, TovanKeys::Closing));
         QCOMPARE(console.value(10000, TovanKeys::Open), 0);
         QCOMPARE(console.address(10000, TovanKeys::MainFunction), mainFunction);
         QVERIFY(console.flag(10000, TovanKeys::Translator));
-        QCOMPARE(console.address(10001, TovanKeys::Dll), quintptr(0));
+        // The other module's countdown began a second later.
+        QVERIFY(console.address(10001, TovanKeys::Dll) != 0);
+        QVERIFY(console.flag(10001, TovanKeys::Closing));
+        QTRY_VERIFY_WITH_TIMEOUT(console.address(10001, TovanKeys::Dll) == 0, 3000);
+        QVERIFY(!moduleInMemory(console.dir() + QStringLiteral("/Tool.DLL")));
         QVERIFY(!console.flag(10001, TovanKeys::Closing));
         QCOMPARE(console.value(10001, TovanKeys::Open), 0);
 
@@ -104,6 +113,65 @@ private Q_SLOTS:
         QCOMPARE(console.trace(FixtureTrace::NextByte), int(NextByte));
         QCOMPARE(console.value(10000, TovanKeys::Open), 1);
         QVERIFY(console.address(10000, TovanKeys::Dll) != 0);
+    }
+
+    // Instance A ends, instance B ends 0.7 delays later and leaves a timer of
+    // its module's code that fires half a delay after that. B's module stays
+    // loaded until a whole delay after B ended, so the timer runs; A's own
+    // module (when it is another) goes on its own countdown.
+    void countdownPerModule_data()
+    {
+        QTest::addColumn<bool>("sameModule");
+        QTest::newRow("same module") << true;
+        QTest::newRow("another module") << false;
+    }
+
+    void countdownPerModule()
+    {
+        QFETCH(bool, sameModule);
+        const int delay = 2000;
+        WndAMain::setUnloadDelay(delay);
+        GreetingServer good(goodGreeting());
+        GreetingServer tool(toolGreeting());
+        Console console({QStringLiteral("good.dll"), QStringLiteral("Tool.DLL")});
+        const QString goodPath = console.dir() + QStringLiteral("/good.dll");
+        const QString bPath = sameModule ? goodPath : console.dir() + QStringLiteral("/Tool.DLL");
+        const int bSection = sameModule ? 10000 : 10001;
+        console.c().setRunBool(FixtureTrace::Section, FixtureTrace::OpenWindow, true);
+        console.connect(loopback(good));
+        if (!sameModule)
+            console.connect(loopback(tool), 10001);
+        const QList<QWidget *> windows = console.window().desktop()->windows();
+
+        QElapsedTimer sinceA;
+        QVERIFY(Desktop::closeWithDeletion(windows.at(0)));
+        sinceA.start();
+        QVERIFY(console.flag(10000, TovanKeys::Closing));
+        QWidget *b = sameModule ? nullptr : windows.at(1);
+        if (sameModule) {
+            console.connect(loopback(good)); // takes the module back from its countdown
+            b = console.window().desktop()->windows().last();
+            QVERIFY(!console.flag(10000, TovanKeys::Closing));
+        }
+        QTest::qWait(int(delay * 0.7) - int(sinceA.elapsed()));
+        console.c().setRunInt(FixtureTrace::Section, FixtureTrace::LateTimerMs, delay / 2);
+        QVERIFY(Desktop::closeWithDeletion(b));
+        QElapsedTimer sinceB;
+        sinceB.start();
+        QVERIFY(console.flag(bSection, TovanKeys::Closing));
+
+        if (!sameModule) {
+            QTRY_VERIFY_WITH_TIMEOUT(!moduleInMemory(goodPath), delay);
+            QVERIFY2(sinceA.elapsed() >= delay - 50, qPrintable(QString::number(sinceA.elapsed())));
+            QCOMPARE(console.address(10000, TovanKeys::Dll), quintptr(0));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(console.trace(FixtureTrace::LateRuns), 1, delay);
+        QVERIFY(moduleInMemory(bPath));
+        QVERIFY(console.address(bSection, TovanKeys::Dll) != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!moduleInMemory(bPath), 2 * delay);
+        QVERIFY2(sinceB.elapsed() >= delay - 50, qPrintable(QString::number(sinceB.elapsed())));
+        QCOMPARE(console.address(bSection, TovanKeys::Dll), quintptr(0));
+        QVERIFY(!console.flag(bSection, TovanKeys::Closing));
     }
 
     // A connection while the module waits for unloading reuses it; the
