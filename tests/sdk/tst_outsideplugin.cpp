@@ -1,9 +1,14 @@
 // Builds the plug-in of docs/SDK.md the way an author outside this source
-// tree does (its own CMake project, find_package(TovanSDK)), then lets the
-// console's registry load it and runs an instance in a workspace.
+// tree does (its own CMake project in a temporary folder, find_package
+// (TovanSDK), no flags of this project), then lets the console's registry
+// load it, runs instances in a workspace and in the console itself, and
+// checks that the module leaves memory and comes back as a new build.
 
+#include "greetingserver.h"
+#include "messagebox.h"
 #include "pluginregistry.h"
 #include "tovantest.h"
+#include "wndamain.h"
 
 #include <tovan/desktop.h>
 #include <tovan/kontcontainer.h>
@@ -12,12 +17,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <poll.h>
+#include <stdio.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -60,7 +68,9 @@ bool run(const QStringList &arguments, const QString &workDir, QString *message)
 
 // Copies the author's project into root/src, configures it in root/build
 // with the given way of finding the SDK and builds it. Returns the module.
-QString buildOutsidePlugin(const QString &root, const QString &findSdk, QString *message)
+// A change, when given, replaces one text of the source: another build.
+QString buildOutsidePlugin(const QString &root, const QString &findSdk, QString *message,
+                           const QPair<QByteArray, QByteArray> &change = {})
 {
     const QDir source(fromBuild(TOVAN_OUTSIDE_PLUGIN_DIR));
     const QString src = root + QStringLiteral("/src");
@@ -71,6 +81,18 @@ QString buildOutsidePlugin(const QString &root, const QString &findSdk, QString 
             *message = QStringLiteral("cannot copy ") + name;
             return QString();
         }
+    }
+    if (!change.first.isEmpty()) {
+        QFile file(src + QStringLiteral("/myplugin.cpp"));
+        QByteArray text;
+        if (file.open(QIODevice::ReadOnly))
+            text = file.readAll();
+        file.close();
+        if (!text.contains(change.first) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            *message = QStringLiteral("cannot change the source");
+            return QString();
+        }
+        file.write(text.replace(change.first, change.second));
     }
     const QStringList configure{
         QStringLiteral("-S"), src, QStringLiteral("-B"), build,
@@ -101,6 +123,20 @@ bool registerAlone(const QString &module, const QString &folder, KontContainer &
     console.setRunInt(0, TovanKeys::Instances, Instance);
     registerPlugins(console, folder);
     return true;
+}
+
+bool inMaps(const QString &path)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(path));
+}
+
+// The text of the label in the plug-in's window, which tells the builds apart.
+QString windowText(Desktop *desktop)
+{
+    const QList<QWidget *> windows = desktop->windows();
+    const QLabel *label = windows.isEmpty() ? nullptr : windows.last()->findChild<QLabel *>();
+    return label ? label->text() : QString();
 }
 
 struct ModuleHandle
@@ -253,6 +289,71 @@ private Q_SLOTS:
 
         // The module's code must be gone from the workspace before it is.
         desktop.reset();
+    }
+
+    // The module built as the page says defines no GNU unique symbol: the
+    // loader would never unload it.
+    void noUniqueSymbols()
+    {
+        QProcess readelf;
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("--dyn-syms"), QStringLiteral("-W"), m_module});
+        QVERIFY(readelf.waitForFinished(60000));
+        QCOMPARE(readelf.exitCode(), 0);
+        const QByteArray table = readelf.readAllStandardOutput();
+        QVERIFY(table.contains("init_interface"));
+        QVERIFY2(!table.contains(" UNIQUE "), table.constData());
+    }
+
+    // In the console: after its window closes and the delay passes, the
+    // module is gone from memory; a new build renamed over the file then
+    // runs at the next connection.
+    void unloadsAndRunsNewBuild()
+    {
+        QString message;
+        const QString rebuilt = buildOutsidePlugin(
+            m_dir.filePath(QStringLiteral("rebuilt")),
+            QStringLiteral("-DTovanSDK_DIR=") + fromBuild(TOVAN_SDK_PACKAGE_DIR), &message,
+            {QByteArrayLiteral("\"Connected as %1.\""), QByteArrayLiteral("\"Connected again as %1.\"")});
+        QVERIFY2(!rebuilt.isEmpty(), qPrintable(message));
+
+        const QString folder = m_dir.filePath(QStringLiteral("console"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString module = folder + QStringLiteral("/myplugin.dll");
+        QVERIFY(QFile::copy(m_module, module));
+        TovanTest::store().setValue(QStringLiteral("Admin/show_plugin_splash"), false);
+        QStringList messages;
+        ConsoleMessage::setHandler([&messages](QMessageBox::Icon, const QString &text) { messages << text; });
+        auto restore = qScopeGuard([] {
+            ConsoleMessage::setHandler({});
+            WndAMain::setUnloadDelay(0);
+            WndAMain::setPluginDirectory(QString());
+        });
+        WndAMain::setUnloadDelay(300);
+        WndAMain::setPluginDirectory(folder);
+        WndAMain console;
+        GreetingServer server(GreetingServer::greeting(20, 4242, 5, 3));
+        auto connectOnce = [&] {
+            QString host = QStringLiteral("127.0.0.1:") + server.portText();
+            QString user = QStringLiteral("alice");
+            QString passwd = QStringLiteral("s3cret");
+            console.actionConnect(PluginSection, host, user, passwd, false);
+        };
+
+        for (const QString &expected : {QStringLiteral("Connected as alice."), QStringLiteral("Connected again as alice.")}) {
+            connectOnce();
+            QCOMPARE(messages, QStringList());
+            QCOMPARE(windowText(console.desktop()), expected);
+            QVERIFY(inMaps(module));
+            QVERIFY(Desktop::closeWithDeletion(console.desktop()->windows().last()));
+            QTRY_VERIFY_WITH_TIMEOUT(!inMaps(module), 5000);
+            QCOMPARE(console.container().getAddress(PluginSection, TovanKeys::Dll), quintptr(0));
+
+            // The new build is written beside the old file and renamed over it.
+            const QString written = folder + QStringLiteral("/myplugin.dll.new");
+            QFile::remove(written);
+            QVERIFY(QFile::copy(rebuilt, written));
+            QCOMPARE(::rename(QFile::encodeName(written).constData(), QFile::encodeName(module).constData()), 0);
+        }
     }
 
     // An installed SDK works from wherever its prefix ends up.

@@ -72,59 +72,61 @@ static_assert(sizeof(TovanInitInterface) == 36, "init_interface is 36 bytes");
                           (initFn), (mainFn)}
 
 // Keys of the data container; they convert to QString where a key is expected.
+// Each is a constant with internal linkage: every module has its own copy, so
+// none becomes a symbol that modules share and none keeps a module loaded.
 namespace TovanKeys {
 // Metadata a module publishes in section 0 of its own container.
-inline constexpr QLatin1String Id{"id"};                       // integer: application identifier
-inline constexpr QLatin1String MajorVersion{"major_version"};  // integer
-inline constexpr QLatin1String MinorVersion{"minor_version"};  // integer
-inline constexpr QLatin1String BuildVersion{"build_version"};  // integer
-inline constexpr QLatin1String VextorVersion{"vextor_version"}; // integer: server communication library
-inline constexpr QLatin1String QtVersion{"qt_version"};        // integer
-inline constexpr QLatin1String QtVersionStr{"qt_version_str"}; // string
-inline constexpr QLatin1String DefaultPort{"default_port"};    // integer
-inline constexpr QLatin1String Name{"name"};                   // string: display name
-inline constexpr QLatin1String ShortName{"shortname"};         // string
-inline constexpr QLatin1String FileName{"filename"};           // string: translation base name
-inline constexpr QLatin1String Edition{"edition"};             // string
-inline constexpr QLatin1String Configuration{"configuration"}; // string
-inline constexpr QLatin1String HelpFileName{"help_filename"};  // string
-inline constexpr QLatin1String HelpMenuItem{"help_menu_item"}; // string
-inline constexpr QLatin1String MinimalWidth{"minimal_width"};  // integer
-inline constexpr QLatin1String MinimalHeight{"minimal_height"}; // integer
-inline constexpr QLatin1String PluginVersion{"plugin_version"}; // integer
-inline constexpr QLatin1String PluginMinVersion{"plugin_min_version"}; // integer
-inline constexpr QLatin1String Icon16{"icon_16x16"};           // raw PNG bytes
-inline constexpr QLatin1String SplashScreen{"splash_screen"};  // raw PNG bytes
+constexpr QLatin1String Id{"id"};                       // integer: application identifier
+constexpr QLatin1String MajorVersion{"major_version"};  // integer
+constexpr QLatin1String MinorVersion{"minor_version"};  // integer
+constexpr QLatin1String BuildVersion{"build_version"};  // integer
+constexpr QLatin1String VextorVersion{"vextor_version"}; // integer: server communication library
+constexpr QLatin1String QtVersion{"qt_version"};        // integer
+constexpr QLatin1String QtVersionStr{"qt_version_str"}; // string
+constexpr QLatin1String DefaultPort{"default_port"};    // integer
+constexpr QLatin1String Name{"name"};                   // string: display name
+constexpr QLatin1String ShortName{"shortname"};         // string
+constexpr QLatin1String FileName{"filename"};           // string: translation base name
+constexpr QLatin1String Edition{"edition"};             // string
+constexpr QLatin1String Configuration{"configuration"}; // string
+constexpr QLatin1String HelpFileName{"help_filename"};  // string
+constexpr QLatin1String HelpMenuItem{"help_menu_item"}; // string
+constexpr QLatin1String MinimalWidth{"minimal_width"};  // integer
+constexpr QLatin1String MinimalHeight{"minimal_height"}; // integer
+constexpr QLatin1String PluginVersion{"plugin_version"}; // integer
+constexpr QLatin1String PluginMinVersion{"plugin_min_version"}; // integer
+constexpr QLatin1String Icon16{"icon_16x16"};           // raw PNG bytes
+constexpr QLatin1String SplashScreen{"splash_screen"};  // raw PNG bytes
 
 // Written by the console into the module's plug-in section.
-inline constexpr QLatin1String Path{"path"};
-inline constexpr QLatin1String MainFunction{"main_function"};  // address
-inline constexpr QLatin1String InitFunction{"init_function"};  // address
-inline constexpr QLatin1String MenuItem{"menu_item"};
-inline constexpr QLatin1String Open{"open"};
-inline constexpr QLatin1String Closing{"closing"};
-inline constexpr QLatin1String Dll{"dll"};                     // address (module handle)
-inline constexpr QLatin1String Translator{"translator"};
-inline constexpr QLatin1String PluginLanguage{"plugin_language"};
-inline constexpr QLatin1String LastHost{"last_host"};
-inline constexpr QLatin1String LastPort{"last_port"};
-inline constexpr QLatin1String LastUser{"last_user"};
-inline constexpr QLatin1String LastPasswd{"last_passwd"};
-inline constexpr QLatin1String LastLog{"last_log"};
-inline constexpr QLatin1String LastSocket{"last_socket"};      // address-sized: the descriptor
+constexpr QLatin1String Path{"path"};
+constexpr QLatin1String MainFunction{"main_function"};  // address
+constexpr QLatin1String InitFunction{"init_function"};  // address
+constexpr QLatin1String MenuItem{"menu_item"};
+constexpr QLatin1String Open{"open"};
+constexpr QLatin1String Closing{"closing"};
+constexpr QLatin1String Dll{"dll"};                     // address (module handle)
+constexpr QLatin1String Translator{"translator"};
+constexpr QLatin1String PluginLanguage{"plugin_language"};
+constexpr QLatin1String LastHost{"last_host"};
+constexpr QLatin1String LastPort{"last_port"};
+constexpr QLatin1String LastUser{"last_user"};
+constexpr QLatin1String LastPasswd{"last_passwd"};
+constexpr QLatin1String LastLog{"last_log"};
+constexpr QLatin1String LastSocket{"last_socket"};      // address-sized: the descriptor
 
 // Section 0 of the console's container.
-inline constexpr QLatin1String Modules{"modules"};
-inline constexpr QLatin1String Instances{"instances"};
-inline constexpr QLatin1String DesktopAddress{"desktop"};     // address of the Desktop
-inline constexpr QLatin1String StatusBarAddress{"statusbar"}; // address of the QStatusBar
+constexpr QLatin1String Modules{"modules"};
+constexpr QLatin1String Instances{"instances"};
+constexpr QLatin1String DesktopAddress{"desktop"};     // address of the Desktop
+constexpr QLatin1String StatusBarAddress{"statusbar"}; // address of the QStatusBar
 
 // A connection request a plug-in writes into a section of its own choice
 // before calling WndAMain::actionConnect(int) or Desktop::slotCloseWindow(QWidget*, int).
-inline constexpr QLatin1String ReqHost{"host"};
-inline constexpr QLatin1String ReqPort{"port"};
-inline constexpr QLatin1String ReqUser{"user"};
-inline constexpr QLatin1String ReqPasswd{"passwd"};
-inline constexpr QLatin1String ReqLog{"log"};
-inline constexpr QLatin1String ReqPid{"pid"};
+constexpr QLatin1String ReqHost{"host"};
+constexpr QLatin1String ReqPort{"port"};
+constexpr QLatin1String ReqUser{"user"};
+constexpr QLatin1String ReqPasswd{"passwd"};
+constexpr QLatin1String ReqLog{"log"};
+constexpr QLatin1String ReqPid{"pid"};
 } // namespace TovanKeys
