@@ -7,6 +7,8 @@
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include <utility>
@@ -43,23 +45,37 @@ private:
 };
 } // namespace
 
+struct Desktop::Private
+{
+    QList<QWidget *> windows;
+    QList<QPointer<QWidget>> pendingClose;
+    QHash<QWidget *, QWidget *> owners;
+    QHash<QWidget *, QPointer<QMdiSubWindow>> frames; // window -> its frame
+    KontContainer *container = nullptr;
+    QWidget *mainWindow = nullptr;
+    int reconnectSection = 0;
+    QPixmap logo;
+};
+
 static void initSdkResources()
 {
     Q_INIT_RESOURCE(sdk);
 }
 
 Desktop::Desktop(QWidget *parent, QWidget *mainWindow, KontContainer *container)
-    : QMdiArea(parent), m_container(container), m_mainWindow(mainWindow)
+    : QMdiArea(parent), d(std::make_unique<Private>())
 {
+    d->container = container;
+    d->mainWindow = mainWindow;
     initSdkResources();
     setObjectName(QStringLiteral("desktop"));
     setBackground(palette().dark());
     // On dense screens the logo drawn at twice the size, laid out as the
     // plain one.
-    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0 && m_logo.load(QStringLiteral(":/sdk/logo@2x.png")))
-        m_logo.setDevicePixelRatio(2.0);
+    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0 && d->logo.load(QStringLiteral(":/sdk/logo@2x.png")))
+        d->logo.setDevicePixelRatio(2.0);
     else
-        m_logo.load(QStringLiteral(":/sdk/logo.png"));
+        d->logo.load(QStringLiteral(":/sdk/logo.png"));
     connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         Q_EMIT windowActivated(sub ? sub->widget() : nullptr);
     });
@@ -70,28 +86,33 @@ Desktop::~Desktop()
     // The sub-windows (and the plug-in windows in them) are deleted by the
     // base class after our members are gone: they must not call back.
     disconnect(this, &QMdiArea::subWindowActivated, this, nullptr);
-    for (QWidget *window : std::as_const(m_windows))
+    for (QWidget *window : std::as_const(d->windows))
         disconnect(window, &QObject::destroyed, this, &Desktop::forget);
+}
+
+QWidget *Desktop::mainWindow() const
+{
+    return d->mainWindow;
 }
 
 QList<QWidget *> Desktop::windows() const
 {
-    return m_windows;
+    return d->windows;
 }
 
 QHash<QWidget *, QWidget *> Desktop::owners() const
 {
-    return m_owners;
+    return d->owners;
 }
 
 QWidget *Desktop::ownerOf(QWidget *window) const
 {
-    return m_owners.value(window, window);
+    return d->owners.value(window, window);
 }
 
 QWidget *Desktop::activePluginWindow() const
 {
-    if (m_windows.isEmpty())
+    if (d->windows.isEmpty())
         return nullptr;
     QMdiSubWindow *sub = activeSubWindow();
     return sub ? sub->widget() : nullptr;
@@ -113,11 +134,16 @@ QMdiSubWindow *Desktop::addWindow(QWidget *window, Qt::WindowFlags flags)
         frame->setWidget(window);
         sub = addSubWindow(frame);
     }
-    if (!m_windows.contains(window)) {
-        m_windows.append(window);
+    // The frame shows the window's own icon, as the Windows toolbar does,
+    // not the console's; and follows it when the plug-in changes it.
+    if (window->testAttribute(Qt::WA_SetWindowIcon))
+        sub->setWindowIcon(window->windowIcon());
+    connect(window, &QWidget::windowIconChanged, sub, &QWidget::setWindowIcon, Qt::UniqueConnection);
+    if (!d->windows.contains(window)) {
+        d->windows.append(window);
         connect(window, &QObject::destroyed, this, &Desktop::forget);
     }
-    m_frames.insert(window, sub);
+    d->frames.insert(window, sub);
     window->show();
     if (auto *frame = dynamic_cast<DesktopFrame *>(sub); frame && wanted.isValid())
         frame->fit(wanted);
@@ -128,7 +154,7 @@ QMdiSubWindow *Desktop::addWindow(QWidget *window, Qt::WindowFlags flags)
 void Desktop::setOwner(QWidget *window, QWidget *owner)
 {
     if (window && owner && window != owner)
-        m_owners.insert(window, owner);
+        d->owners.insert(window, owner);
 }
 
 void Desktop::removeWindow(QWidget *window)
@@ -136,8 +162,8 @@ void Desktop::removeWindow(QWidget *window)
     if (!window)
         return;
     disconnect(window, &QObject::destroyed, this, &Desktop::forget);
-    m_windows.removeAll(window);
-    m_owners.remove(window);
+    d->windows.removeAll(window);
+    d->owners.remove(window);
     Q_EMIT signalWindowRemoved();
 }
 
@@ -146,14 +172,14 @@ void Desktop::forget(QObject *object)
     // Called from the window's destructor: only its address is still valid.
     QWidget *window = static_cast<QWidget *>(object);
     // The frame stays behind when its window is deleted on its own.
-    if (QPointer<QMdiSubWindow> frame = m_frames.take(window))
+    if (QPointer<QMdiSubWindow> frame = d->frames.take(window))
         frame->deleteLater();
-    if (!m_windows.removeAll(window))
+    if (!d->windows.removeAll(window))
         return;
-    m_owners.remove(window);
-    for (auto it = m_owners.begin(); it != m_owners.end();) {
+    d->owners.remove(window);
+    for (auto it = d->owners.begin(); it != d->owners.end();) {
         if (it.value() == window)
-            it = m_owners.erase(it);
+            it = d->owners.erase(it);
         else
             ++it;
     }
@@ -186,7 +212,7 @@ void Desktop::activateWindow(QWidget *window)
 
 void Desktop::slotCloseWindow(QWidget *window)
 {
-    m_pendingClose.append(window);
+    d->pendingClose.append(window);
     QTimer::singleShot(1, this, qOverload<>(&Desktop::slotCloseWindow));
 }
 
@@ -200,7 +226,7 @@ void Desktop::closePending()
     // Only the windows queued so far: one that asks for its own closing
     // while it is being closed (a dialog's reject() from its closeEvent())
     // waits for its own timer instead of being closed again at once.
-    const QList<QPointer<QWidget>> pending = std::exchange(m_pendingClose, {});
+    const QList<QPointer<QWidget>> pending = std::exchange(d->pendingClose, {});
     for (const QPointer<QWidget> &window : pending) {
         if (window)
             closeWithDeletion(window);
@@ -209,28 +235,28 @@ void Desktop::closePending()
 
 void Desktop::slotCloseWindowAndNew()
 {
-    const int section = m_reconnectSection;
-    QString host = m_container->runString(section, TovanKeys::ReqHost);
-    QString user = m_container->runString(section, TovanKeys::ReqUser);
-    QString passwd = m_container->runString(section, TovanKeys::ReqPasswd);
-    const bool log = m_container->runBool(section, TovanKeys::ReqLog);
-    const int pid = m_container->runInt(section, TovanKeys::ReqPid);
+    const int section = d->reconnectSection;
+    QString host = d->container->runString(section, TovanKeys::ReqHost);
+    QString user = d->container->runString(section, TovanKeys::ReqUser);
+    QString passwd = d->container->runString(section, TovanKeys::ReqPasswd);
+    const bool log = d->container->runBool(section, TovanKeys::ReqLog);
+    const int pid = d->container->runInt(section, TovanKeys::ReqPid);
     closePending();
     Q_EMIT signalReconnect(pid, host, user, passwd, log);
 }
 
 void Desktop::slotCloseWindow(QWidget *window, int section)
 {
-    m_pendingClose.append(window);
-    m_reconnectSection = section;
+    d->pendingClose.append(window);
+    d->reconnectSection = section;
     QTimer::singleShot(1, this, &Desktop::slotCloseWindowAndNew);
 }
 
 void Desktop::paintEvent(QPaintEvent *event)
 {
     QMdiArea::paintEvent(event);
-    if (m_logo.isNull())
+    if (d->logo.isNull())
         return;
     QPainter painter(viewport());
-    painter.drawPixmap(viewport()->width() - 200, viewport()->height() - 50, m_logo);
+    painter.drawPixmap(viewport()->width() - 200, viewport()->height() - 50, d->logo);
 }

@@ -4,7 +4,10 @@
 #include "tovan/desktop.h"
 #include "tovan/kontcontainer.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -124,6 +127,30 @@ private Q_SLOTS:
         QTest::qWait(20);
         QVERIFY(kept && kept->isVisible());
         QCOMPARE(desktop.subWindowList().size(), 1);
+    }
+
+    // The frame shows the plug-in window's own icon, set before or after it
+    // came into the workspace, not the console's.
+    void frameShowsWindowIcon()
+    {
+        auto iconOf = [](QColor colour) {
+            QPixmap pixmap(16, 16);
+            pixmap.fill(colour);
+            return QIcon(pixmap);
+        };
+        auto colourOf = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage().pixelColor(8, 8); };
+        QApplication::setWindowIcon(iconOf(Qt::red));
+        KontContainer c;
+        Desktop desktop(nullptr, nullptr, &c);
+        desktop.resize(600, 400);
+        desktop.show();
+        auto *w = new StandInWindow(QStringLiteral("W"));
+        w->setWindowIcon(iconOf(Qt::blue));
+        QMdiSubWindow *frame = desktop.addWindow(w);
+        QCOMPARE(colourOf(frame->windowIcon()), QColor(Qt::blue));
+        w->setWindowIcon(iconOf(Qt::green));
+        QCOMPARE(colourOf(frame->windowIcon()), QColor(Qt::green));
+        QApplication::setWindowIcon(QIcon());
     }
 
     // A window keeps the size its plug-in gave it, through Cascade too.

@@ -8,8 +8,8 @@
 #include <QHash>
 #include <QList>
 #include <QMdiArea>
-#include <QPixmap>
-#include <QPointer>
+
+#include <memory>
 
 #include "tovansdk_export.h"
 
@@ -31,7 +31,8 @@ public:
     QWidget *activePluginWindow() const;
 
     // For plug-ins: put a window into the workspace (wrapping it in a
-    // sub-window), record it in the window list and raise signalWindowAdded().
+    // sub-window whose frame shows the window's own icon), record it in the
+    // window list and raise signalWindowAdded().
     QMdiSubWindow *addWindow(QWidget *window, Qt::WindowFlags flags = Qt::WindowFlags());
     // Records that window belongs to owner (a dialog of a plug-in window, say).
     // The owner must already be in the window list.
@@ -42,7 +43,7 @@ public:
 
     // The console's main window; plug-ins invoke its slots by name, e.g.
     // QMetaObject::invokeMethod(desktop->mainWindow(), "actionConnect", Q_ARG(int, section)).
-    QWidget *mainWindow() const { return m_mainWindow; }
+    QWidget *mainWindow() const;
 
     // Closes a workspace window with deletion; false when it refused.
     static bool closeWithDeletion(QWidget *window);
@@ -75,12 +76,8 @@ private:
     void closePending();
     void forget(QObject *window);
 
-    QList<QWidget *> m_windows;
-    QList<QPointer<QWidget>> m_pendingClose;
-    QHash<QWidget *, QWidget *> m_owners;
-    QHash<QWidget *, QPointer<QMdiSubWindow>> m_frames; // window -> its frame
-    KontContainer *m_container;
-    QWidget *m_mainWindow;
-    int m_reconnectSection = 0;
-    QPixmap m_logo;
+    // The data stays behind this pointer, so the library may change it
+    // without breaking modules built against an earlier version.
+    struct Private;
+    std::unique_ptr<Private> d;
 };
