@@ -110,6 +110,8 @@ private Q_SLOTS:
         row("lib/pkgconfig/tovansdk.pc", "file");
         row("share/man/man1/tadmin.1.gz", "file");
         row("share/doc/tovan-admin/copyright", "file");
+        row("share/doc/tovan-admin/sdk/SDK.md", "file");
+        row("share/doc/tovan-admin/sdk/demo-protocol.md", "file");
         // The SDK library lies beside the console only.
         row("lib/libtovansdk.so.1", "absent");
     }
@@ -234,6 +236,9 @@ private Q_SLOTS:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pkg-config")).isEmpty())
             QSKIP("pkg-config is not installed");
+        // The file names no absolute folder: it works from a moved prefix.
+        const QString pcFile = m_prefix + QStringLiteral("/lib/pkgconfig/tovansdk.pc");
+        QVERIFY(!readText(pcFile).contains(m_prefix));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PKG_CONFIG_PATH"), m_prefix + QStringLiteral("/lib/pkgconfig"));
         const Outcome flags = run(QStringLiteral("pkg-config"),
@@ -241,8 +246,19 @@ private Q_SLOTS:
                                   env);
         QVERIFY2(flags.ok, qPrintable(flags.output));
         const QStringList words = flags.output.section(QLatin1Char('\n'), 1).simplified().split(QLatin1Char(' '));
-        QVERIFY2(words.contains(QStringLiteral("-I") + m_prefix + QStringLiteral("/include")), qPrintable(flags.output));
-        QVERIFY2(words.contains(QStringLiteral("-L") + m_programDir), qPrintable(flags.output));
+        auto folders = [&words](const QString &option) {
+            QStringList result;
+            for (const QString &word : words)
+                if (word.startsWith(option))
+                    result << QFileInfo(word.mid(option.size())).canonicalFilePath();
+            return result;
+        };
+        QVERIFY2(folders(QStringLiteral("-I")).contains(QFileInfo(m_prefix + QStringLiteral("/include")).canonicalFilePath()),
+                 qPrintable(flags.output));
+        QVERIFY2(folders(QStringLiteral("-L")).contains(QFileInfo(m_programDir).canonicalFilePath()), qPrintable(flags.output));
+        // A module built with these flags exports only its record.
+        QVERIFY2(words.contains(QStringLiteral("-fvisibility=hidden")), qPrintable(flags.output));
+        QVERIFY2(words.contains(QStringLiteral("-fvisibility-inlines-hidden")), qPrintable(flags.output));
 
         const QString module = m_dir.filePath(QStringLiteral("pc/myplugin.dll"));
         QDir().mkpath(m_dir.filePath(QStringLiteral("pc")));

@@ -153,8 +153,8 @@ private Q_SLOTS:
         QVERIFY2(!depends.out.contains(QLatin1String("tovan")), qPrintable(depends.out));
     }
 
-    // The pkg-config file names the prefix the package installs to, and lies
-    // where pkg-config looks.
+    // The pkg-config file names the prefix relative to its own folder, which
+    // is where pkg-config looks.
     void pkgConfigFile()
     {
         QString pc;
@@ -168,7 +168,7 @@ private Q_SLOTS:
         QFile file(root + pc);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
-        QVERIFY2(text.startsWith("prefix=/usr\n"), text.constData());
+        QVERIFY2(text.startsWith("prefix=${pcfiledir}/../../..\n"), text.constData());
         QVERIFY2(text.contains("\nlibdir=${prefix}/" TOVAN_PROGRAM_DIR "\n"), text.constData());
     }
 
