@@ -57,7 +57,7 @@ protected:
     {
         event->accept();
         // The instance ends with its window. The console unloads the module
-        // 8000 ms after the last instance has ended.
+        // about 8 s after its last instance has ended.
         m_console->removeSection(m_instance);
         Q_EMIT m_desktop->signalCloseDll(m_section, m_instance);
     }
