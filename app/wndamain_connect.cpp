@@ -25,7 +25,6 @@
 #include <QWindow>
 
 #include <chrono>
-#include <thread>
 
 #include <unistd.h>
 
@@ -184,11 +183,12 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
         }
     }
 
-    // The probe is bounded by its own time limit, so this loop ends. A close
+    // The probe is bounded by its own time limit, so this loop ends. Each
+    // pass waits at most 5 ms and ends early when the worker is done, so a
+    // quick server is not kept waiting for the rest of a pass. A close
     // request (the control socket, SIGTERM) ends the attempt and then the
     // console: the progress window held back the main window's closing.
-    while (!probe->done()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!probe->waitUntilDone(std::chrono::milliseconds(5))) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         const bool closing = ExternalClose::closeRequested();
         if (closing || (m_progress && m_progress->aborted())) {

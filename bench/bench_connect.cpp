@@ -1,7 +1,10 @@
 // Loopback timing of a whole connection: from the main window's connect call
 // (progress window, not the plug-in splash) to the fixture plug-in's main
 // function, which the call reaches before it returns; against a bare TCP
-// connect plus seven-byte read in the same run. Prints medians.
+// connect plus seven-byte read, the two timed in turn in every run. Prints
+// medians and what the console adds; the aim is at most 1 ms.
+//
+//   bench_connect [runs]        (default 200)
 //
 // Runs headless in a private HOME, so it never touches the user's settings.
 #include "benchutil.h"
@@ -32,13 +35,16 @@ namespace {
 
 using namespace Bench;
 
+// What a whole connection may add to the bare connect and read.
+constexpr double AddedAimMs = 1.0;
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     isolate();
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
 
     int failures = 0;
     ConsoleMessage::setHandler([&failures](QMessageBox::Icon, const QString &text) {
@@ -84,12 +90,30 @@ int main(int argc, char **argv)
     const double first = std::chrono::duration<double, std::milli>(Clock::now() - firstStart).count();
     std::printf("Loopback connection with the progress window, %d runs each\n", runs);
     std::printf("%-44s %8.3f ms\n", "first connection (loads the module)", first);
-    const Figures bare = measure(runs, [&] { return bareConnect(server.port()); });
-    const Figures full = measure(runs, connectOnce);
+    // Side by side: each run times a bare connect and then a whole
+    // connection, so both see the same load on the machine.
+    std::vector<double> bareTimes, fullTimes, differences;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = Clock::now();
+        const bool bareOk = bareConnect(server.port());
+        const auto t1 = Clock::now();
+        const bool fullOk = connectOnce();
+        const auto t2 = Clock::now();
+        if (!bareOk || !fullOk) {
+            std::fprintf(stderr, "run %d failed\n", i);
+            return 1;
+        }
+        bareTimes.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        fullTimes.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        differences.push_back(fullTimes.back() - bareTimes.back());
+    }
+    const Figures bare = figures(bareTimes);
+    const Figures full = figures(fullTimes);
+    const Figures added = figures(differences);
     print("bare connect + 7-byte read", bare);
     print("actionConnect to the plug-in's main function", full);
-    if (bare.median < 0 || full.median < 0)
-        return 1;
-    std::printf("%-44s %8.3f ms (aim: at most 10 ms)\n", "difference of medians", full.median - bare.median);
+    print("added by the console (per run)", added);
+    std::printf("%-44s %8.3f ms (aim: at most %.1f ms)   %s\n", "added, median", added.median, AddedAimMs,
+                added.median <= AddedAimMs ? "within aim" : "ABOVE AIM");
     return 0;
 }

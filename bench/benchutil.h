@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace Bench {
@@ -40,6 +41,15 @@ struct Figures
     double high;
 };
 
+// Median, lowest and 90th percentile of a set of times.
+inline Figures figures(std::vector<double> times)
+{
+    if (times.empty())
+        return {-1, -1, -1};
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.front(), times[times.size() * 9 / 10]};
+}
+
 // Milliseconds per call: median, fastest and 90th percentile of runs calls.
 inline Figures measure(int runs, const std::function<bool()> &call)
 {
@@ -53,8 +63,7 @@ inline Figures measure(int runs, const std::function<bool()> &call)
         }
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.front(), times[times.size() * 9 / 10]};
+    return figures(std::move(times));
 }
 
 inline void print(const char *what, const Figures &f)

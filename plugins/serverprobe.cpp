@@ -242,7 +242,20 @@ void ServerProbe::finish()
     const unsigned before = m_state.fetch_or(Finished, std::memory_order_acq_rel);
     if (before & Abandoned)
         releaseSocket();
+    // Notified under the lock: the worker keeps its own reference, but a
+    // probe run on the caller's thread may be destroyed right after a waiter
+    // returns.
+    std::lock_guard<std::mutex> lock(m_doneMutex);
     m_done.store(true, std::memory_order_release);
+    m_doneChanged.notify_all();
+}
+
+bool ServerProbe::waitUntilDone(std::chrono::milliseconds limit)
+{
+    if (done())
+        return true;
+    std::unique_lock<std::mutex> lock(m_doneMutex);
+    return m_doneChanged.wait_for(lock, limit, [this] { return done(); });
 }
 
 void ServerProbe::releaseSocket()

@@ -9,7 +9,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 class ServerProbe
 {
@@ -42,6 +44,12 @@ public:
     static void startDetached(std::shared_ptr<ServerProbe> probe);
 
     bool done() const { return m_done.load(std::memory_order_acquire); }
+
+    // Blocks until run() has finished or limit has passed, whichever comes
+    // first; answers done(). The connect workflow waits in short passes
+    // through this, so it goes on the moment the worker is done instead of
+    // sleeping out the rest of a pass.
+    bool waitUntilDone(std::chrono::milliseconds limit);
 
     // Ownership of the connected socket after a successful probe. Exactly one
     // of these decides its fate; later calls do nothing.
@@ -89,4 +97,7 @@ private:
     void releaseSocket();
 
     std::atomic<unsigned> m_state{0};
+    // m_done is set under this mutex, so a waiter cannot miss the wake-up.
+    std::mutex m_doneMutex;
+    std::condition_variable m_doneChanged;
 };

@@ -280,6 +280,43 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(watch.expired());
     }
+
+    // A wait on the worker ends when the worker does, whatever the outcome,
+    // not when the wait's limit runs out; until then it answers false.
+    void waitEndsWithTheWorker_data()
+    {
+        QTest::addColumn<bool>("stalled");
+        QTest::newRow("greeting after 100 ms") << false;
+        QTest::newRow("connect stalls until the probe's own limit") << true;
+    }
+
+    void waitEndsWithTheWorker()
+    {
+        QFETCH(bool, stalled);
+        GreetingServer server(GreetingServer::greeting(20, 1, 2, 3), GreetingServer::After::Close, 100ms);
+        StalledPort stalledPort;
+        auto probe = std::make_shared<ServerProbe>(QStringLiteral("127.0.0.1"),
+                                                   stalled ? stalledPort.portText() : server.portText());
+        ServerProbe::startDetached(probe);
+
+        auto start = std::chrono::steady_clock::now();
+        QVERIFY(!probe->waitUntilDone(20ms));
+        QVERIFY(std::chrono::steady_clock::now() - start >= 20ms);
+
+        start = std::chrono::steady_clock::now();
+        QVERIFY(probe->waitUntilDone(30s));
+        QVERIFY(std::chrono::steady_clock::now() - start < 10s);
+        QVERIFY(probe->done());
+        QCOMPARE(probe->m_ok, !stalled);
+        if (stalled)
+            QCOMPARE(probe->m_error, int(ServerProbe::ErrorTimedOut));
+        probe->closeSocket();
+
+        // Once done, a wait answers at once.
+        start = std::chrono::steady_clock::now();
+        QVERIFY(probe->waitUntilDone(30s));
+        QVERIFY(std::chrono::steady_clock::now() - start < 10s);
+    }
 };
 
 TOVAN_TEST_MAIN(TestServerProbe)
