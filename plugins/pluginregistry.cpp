@@ -6,13 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLibrary>
 #include <QStringDecoder>
 
 #include <dlfcn.h>
 #include <elf.h>
+#include <fcntl.h>
 #include <link.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <utility>
@@ -94,32 +95,58 @@ void markFirstOfName(KontContainer &container, int s)
 // The dynamic loader maps a module's segments without checking that the file
 // holds them; touching a page past the end of a cut-off file kills the
 // process. So a module must be a native ELF object whose headers and
-// segments all lie inside the file.
-bool completeModule(const QString &path)
+// segments all lie inside the file. Plain system calls: open, fstat, one
+// read of the headers (two when the program headers lie further in), close.
+bool completeModule(const QByteArray &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Non-blocking, so a FIFO that took a module's name cannot hang us.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         return false;
-    const qint64 size = file.size();
+    struct FileCloser
+    {
+        int fd;
+        ~FileCloser() { ::close(fd); }
+    } closer{fd};
+
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    const quint64 size = quint64(status.st_size);
+
+    // The ELF header and, in every usual module, the program headers after it.
+    alignas(ElfW(Ehdr)) unsigned char head[1024];
+    const ssize_t got = ::pread(fd, head, sizeof head, 0);
+    if (got < ssize_t(sizeof(ElfW(Ehdr))))
+        return false;
     ElfW(Ehdr) header;
-    if (file.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header))
-        return false;
+    std::memcpy(&header, head, sizeof header);
     if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
         || header.e_ident[EI_CLASS] != (sizeof(void *) == 8 ? ELFCLASS64 : ELFCLASS32)
         || header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phnum == 0)
         return false;
-    const quint64 tableEnd = quint64(header.e_phoff) + quint64(header.e_phnum) * sizeof(ElfW(Phdr));
-    if (tableEnd > quint64(size) || !file.seek(qint64(header.e_phoff)))
+    const quint64 tableSize = quint64(header.e_phnum) * sizeof(ElfW(Phdr));
+    const quint64 tableEnd = quint64(header.e_phoff) + tableSize;
+    if (tableEnd > size)
         return false;
+    QByteArray further;
+    const unsigned char *table = nullptr;
+    if (tableEnd <= quint64(got)) {
+        table = head + header.e_phoff;
+    } else {
+        further.resize(qsizetype(tableSize));
+        if (::pread(fd, further.data(), size_t(tableSize), off_t(header.e_phoff)) != ssize_t(tableSize))
+            return false;
+        table = reinterpret_cast<const unsigned char *>(further.constData());
+    }
     for (int i = 0; i < header.e_phnum; ++i) {
         ElfW(Phdr) segment;
-        if (file.read(reinterpret_cast<char *>(&segment), sizeof segment) != qint64(sizeof segment))
-            return false;
-        if (quint64(segment.p_offset) + quint64(segment.p_filesz) > quint64(size))
+        std::memcpy(&segment, table + size_t(i) * sizeof segment, sizeof segment);
+        if (quint64(segment.p_offset) + quint64(segment.p_filesz) > size)
             return false;
     }
     if (header.e_shnum != 0
-        && quint64(header.e_shoff) + quint64(header.e_shnum) * header.e_shentsize > quint64(size))
+        && quint64(header.e_shoff) + quint64(header.e_shnum) * header.e_shentsize > size)
         return false;
     return true;
 }
@@ -135,17 +162,22 @@ quintptr load(const QString &absolutePath, QString *error)
         *error = QStringLiteral("not an absolute path");
         return 0;
     }
-    if (!completeModule(absolutePath)) {
+    const QByteArray path = QFile::encodeName(absolutePath);
+    if (!completeModule(path)) {
         *error = QStringLiteral("not a complete shared library for this system");
         return 0;
     }
-    auto *library = new QLibrary(absolutePath);
-    if (!library->load()) {
-        *error = QStringLiteral("it does not load: ") + library->errorString();
-        delete library;
+    // The loader itself, by the absolute path: it searches no folder and
+    // tries no other name (QLibrary would first look into a "haswell/"
+    // folder beside the module and try the name with ".so" added). Lazy
+    // binding and local symbols, as plug-ins have always been loaded.
+    void *handle = ::dlopen(path.constData(), RTLD_LAZY | RTLD_LOCAL);
+    if (!handle) {
+        const char *reason = ::dlerror();
+        *error = QStringLiteral("it does not load: ") + QString::fromLocal8Bit(reason ? reason : "");
         return 0;
     }
-    return reinterpret_cast<quintptr>(library);
+    return reinterpret_cast<quintptr>(handle);
 }
 
 // Walks the section headers of a mapped ELF file to its dynamic symbol
@@ -211,7 +243,11 @@ quintptr loadModule(const QString &absolutePath)
 
 QString modulePath(quintptr module)
 {
-    return module ? reinterpret_cast<QLibrary *>(module)->fileName() : QString();
+    // The name the loader keeps is the absolute path the module was opened by.
+    link_map *map = nullptr;
+    if (!module || ::dlinfo(reinterpret_cast<void *>(module), RTLD_DI_LINKMAP, &map) != 0 || !map)
+        return QString();
+    return QFile::decodeName(map->l_name);
 }
 
 bool moduleInMemory(const QString &absolutePath)
@@ -243,19 +279,16 @@ const TovanInitInterface *resolveInterface(quintptr module)
 {
     if (!module)
         return nullptr;
-    auto *library = reinterpret_cast<QLibrary *>(module);
-    return reinterpret_cast<const TovanInitInterface *>(
-        library->resolve(TOVAN_INIT_INTERFACE_SYMBOL));
+    return static_cast<const TovanInitInterface *>(
+        ::dlsym(reinterpret_cast<void *>(module), TOVAN_INIT_INTERFACE_SYMBOL));
 }
 
 bool unloadModule(quintptr module)
 {
     if (!module)
         return true;
-    auto *library = reinterpret_cast<QLibrary *>(module);
-    const QString path = library->fileName();
-    library->unload();
-    delete library;
+    const QString path = modulePath(module);
+    ::dlclose(reinterpret_cast<void *>(module));
     if (!moduleInMemory(path)) {
         qCInfo(lcPlugins).noquote() << QStringLiteral("unloaded \"%1\"").arg(path);
         return true;
@@ -346,6 +379,7 @@ void registerPlugins(KontContainer &container, const QString &directory)
 
 void releaseModule(quintptr module)
 {
-    // QLibrary's destructor leaves the library mapped.
-    delete reinterpret_cast<QLibrary *>(module);
+    // The handle is simply not closed: the module stays mapped until the
+    // process ends.
+    Q_UNUSED(module);
 }

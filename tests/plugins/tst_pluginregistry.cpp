@@ -12,6 +12,11 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <elf.h>
+#include <link.h>
+
+#include <cstring>
+
 namespace {
 
 constexpr int First = 10000;
@@ -43,6 +48,37 @@ bool mapped(const QString &dir)
     return maps.readAll().contains(QFile::encodeName(dir));
 }
 
+// good.dll with its program header table moved to the end of the file, past
+// the first kilobyte the registry reads at once. With overrun set, the moved
+// table claims a loadable segment that runs past the end of the file.
+QByteArray withFarProgramHeaders(bool overrun)
+{
+    QFile good(fixture(QStringLiteral("good.dll")));
+    if (!good.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = good.readAll();
+    ElfW(Ehdr) header;
+    std::memcpy(&header, bytes.constData(), sizeof header);
+    const qsizetype tableSize = qsizetype(header.e_phnum) * qsizetype(sizeof(ElfW(Phdr)));
+    QByteArray table = bytes.mid(qsizetype(header.e_phoff), tableSize);
+    if (overrun) {
+        for (int i = 0; i < header.e_phnum; ++i) {
+            ElfW(Phdr) segment;
+            std::memcpy(&segment, table.constData() + i * qsizetype(sizeof segment), sizeof segment);
+            if (segment.p_type != PT_LOAD)
+                continue;
+            segment.p_filesz += 1 << 20;
+            segment.p_memsz += 1 << 20;
+            std::memcpy(table.data() + i * qsizetype(sizeof segment), &segment, sizeof segment);
+            break;
+        }
+    }
+    bytes.append(QByteArray((8 - bytes.size() % 8) % 8, '\0'));
+    header.e_phoff = decltype(header.e_phoff)(bytes.size());
+    bytes.append(table);
+    std::memcpy(bytes.data(), &header, sizeof header);
+    return bytes;
+}
 
 struct Registry
 {
@@ -121,6 +157,8 @@ private Q_SLOTS:
         QTest::newRow("library cut in half") << QStringLiteral("half") << false;
         QTest::newRow("library without its last byte") << QStringLiteral("tail") << false;
         QTest::newRow("empty file") << QStringLiteral("empty") << false;
+        QTest::newRow("program headers far into the file") << QStringLiteral("far.dll") << true;
+        QTest::newRow("far program headers with a segment past the end") << QStringLiteral("farover.dll") << false;
         QTest::newRow("symbolic link to a plug-in") << QStringLiteral("symlink") << false;
         QTest::newRow("directory") << QStringLiteral("directory") << false;
     }
@@ -142,6 +180,12 @@ private Q_SLOTS:
             QFile cut(dir.filePath(entry + QStringLiteral(".dll")));
             QVERIFY(cut.open(QIODevice::WriteOnly));
             cut.write(whole.left(keep));
+        } else if (entry.startsWith(QLatin1String("far"))) {
+            const QByteArray bytes = withFarProgramHeaders(entry == QLatin1String("farover.dll"));
+            QVERIFY(!bytes.isEmpty());
+            QFile file(dir.filePath(entry));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
         } else if (entry == QLatin1String("symlink")) {
             QVERIFY(QFile::link(fixture(QStringLiteral("good.dll")), dir.filePath(QStringLiteral("link.dll"))));
         } else if (entry == QLatin1String("directory")) {
