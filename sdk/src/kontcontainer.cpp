@@ -23,7 +23,17 @@ void KontData::store(const void *bytes, int size, const QString &settingsKey)
 struct KontContainer::Private
 {
     QHash<int, QHash<QString, KontData>> sections;
-    QSettings settings{QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovan")};
+    // Made on first use: most containers (a plug-in's metadata, the sections
+    // of a connection) never touch the settings store, and opening it costs
+    // a look at the settings files on every construction.
+    std::unique_ptr<QSettings> store;
+
+    QSettings &settings()
+    {
+        if (!store)
+            store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovan"));
+        return *store;
+    }
 
     const KontData *find(int section, const QString &key) const
     {
@@ -42,11 +52,11 @@ struct KontContainer::Private
         return r == s->end() ? nullptr : &r.value();
     }
 
-    int readInt(const QString &path, int def) { return KontContainer::readSettingsInt(settings, path, def); }
-    bool readBool(const QString &path, bool def) { return KontContainer::readSettingsBool(settings, path, def); }
+    int readInt(const QString &path, int def) { return KontContainer::readSettingsInt(settings(), path, def); }
+    bool readBool(const QString &path, bool def) { return KontContainer::readSettingsBool(settings(), path, def); }
     QString readString(const QString &path, const QString &def)
     {
-        const QVariant v = settings.value(path, def);
+        const QVariant v = settings().value(path, def);
         return v.canConvert<QString>() ? v.toString() : def;
     }
 };
@@ -81,7 +91,7 @@ KontContainer::~KontContainer()
 
 QSettings &KontContainer::settings()
 {
-    return d->settings;
+    return d->settings();
 }
 
 bool KontContainer::setData(int section, const QString &key, const void *bytes, int size)
@@ -102,7 +112,7 @@ bool KontContainer::setString(int section, const QString &key, const QString &te
     setData(section, key, utf8.constData(), int(utf8.size()) + 1);
     d->find(section, key)->setSettingsKey(settingsKey);
     if (writeThrough && !settingsKey.isEmpty())
-        d->settings.setValue(settingsKey, text);
+        d->settings().setValue(settingsKey, text);
     return true;
 }
 
@@ -120,7 +130,7 @@ bool KontContainer::setBool(int section, const QString &key, bool value,
     setData(section, key, &byte, 1);
     d->find(section, key)->setSettingsKey(settingsKey);
     if (writeThrough && !settingsKey.isEmpty())
-        d->settings.setValue(settingsKey, value);
+        d->settings().setValue(settingsKey, value);
     return true;
 }
 
@@ -130,7 +140,7 @@ bool KontContainer::setInt(int section, const QString &key, qint32 value,
     setData(section, key, &value, int(sizeof value));
     d->find(section, key)->setSettingsKey(settingsKey);
     if (writeThrough && !settingsKey.isEmpty())
-        d->settings.setValue(settingsKey, value);
+        d->settings().setValue(settingsKey, value);
     return true;
 }
 
