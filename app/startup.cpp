@@ -12,10 +12,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QScreen>
 #include <QSettings>
 #include <QThread>
@@ -23,6 +25,7 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include <iterator>
 #include <memory>
 
 std::unique_ptr<QLabel> Startup::showSplash(QSettings &settings, std::chrono::milliseconds pause)
@@ -73,6 +76,79 @@ bool Startup::installToolkitTranslation(QTranslator &toolkit, const QTranslator 
 namespace {
 
 using Startup::lcStartup;
+
+// The application icon, drawn in several sizes. The desktop's menus take the
+// installed icons, so the windows carry up to 64 pixels and its double for
+// dense screens. A plain QIcon would decode every drawing as it is added;
+// this one decodes a drawing when a size is first asked for (on X11 the
+// window system asks for each size when a window is shown, offscreen nobody
+// does), and then draws and scales exactly as a plain QIcon with all of them.
+class ApplicationIconEngine : public QIconEngine
+{
+public:
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        decode(size);
+        return m_decoded.pixmap(size, 1.0, mode, state);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        decode(rect.size() * ratio);
+        m_decoded.paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        QSize actual(drawingFor(size), drawingFor(size));
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        // As a plain QIcon answers: the sizes added, for the mode and state
+        // they were added with.
+        if (mode != QIcon::Normal || state != QIcon::Off)
+            return {};
+        QList<QSize> sizes;
+        for (int side : Drawings)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("TovanApplicationIcon"); }
+    QIconEngine *clone() const override { return new ApplicationIconEngine(*this); }
+
+private:
+    static constexpr int Drawings[] = {16, 32, 48, 64, 128};
+
+    // The drawing a plain QIcon would choose for size: the smallest that
+    // covers it, else the largest.
+    static int drawingFor(const QSize &size)
+    {
+        const qint64 wanted = qint64(size.width()) * size.height();
+        for (int side : Drawings)
+            if (qint64(side) * side >= wanted)
+                return side;
+        return Drawings[std::size(Drawings) - 1];
+    }
+
+    void decode(const QSize &size)
+    {
+        const int side = drawingFor(size);
+        if (m_sides.contains(side))
+            return;
+        m_sides.append(side);
+        m_decoded.addFile(QStringLiteral(":/images/app_%1.png").arg(side), QSize(side, side));
+    }
+
+    QIcon m_decoded;
+    QList<int> m_sides;
+};
 
 void reportStart(WndAMain &window)
 {
@@ -126,13 +202,7 @@ void Startup::begin(WndAMain &window, const CommandLineRequest &request)
 void Startup::identifyApplication()
 {
     QGuiApplication::setDesktopFileName(QStringLiteral(TOVAN_APPLICATION_ID));
-    // Every size is decoded here, and on X11 handed to the window manager
-    // with each window; the desktop's menus take the installed icons, so
-    // the windows carry up to 64 pixels and its double for dense screens.
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/images/app_%1.png").arg(size), QSize(size, size));
-    QGuiApplication::setWindowIcon(icon);
+    QGuiApplication::setWindowIcon(QIcon(new ApplicationIconEngine));
 }
 
 Q_LOGGING_CATEGORY(Startup::lcStartup, "tovan.startup", QtWarningMsg)

@@ -5,6 +5,10 @@
 #include "startup.h"
 #include "wndamain.h"
 
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QSettings>
 
 using TovanTest::store;
@@ -108,6 +112,53 @@ private Q_SLOTS:
         QTest::qWait(Startup::DirectConnectionDelayMs + 200);
         QTRY_COMPARE(m_messages, later);
         QCOMPARE(server.accepted(), 0);
+    }
+
+    // The application icon decodes its drawings only when asked for them,
+    // yet answers every size and mode exactly as an icon holding all of its
+    // drawings does, whatever was asked for before.
+    void applicationIcon_data()
+    {
+        QTest::addColumn<QList<int>>("sides");
+        QTest::newRow("small to large") << QList<int>{8, 16, 20, 24, 32, 40, 48, 60, 64, 100, 128, 256};
+        QTest::newRow("large to small") << QList<int>{256, 128, 100, 64, 60, 48, 40, 32, 24, 20, 16, 8};
+        QTest::newRow("in between first") << QList<int>{40, 17, 100, 8, 64, 33};
+    }
+
+    void applicationIcon()
+    {
+        QFETCH(QList<int>, sides);
+        QIcon plain;
+        for (int side : {16, 32, 48, 64, 128})
+            plain.addFile(QStringLiteral(":/images/app_%1.png").arg(side), QSize(side, side));
+
+        Startup::identifyApplication();
+        const QIcon icon = QGuiApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.availableSizes(), plain.availableSizes());
+        QCOMPARE(icon.availableSizes(QIcon::Disabled), plain.availableSizes(QIcon::Disabled));
+        for (int side : sides) {
+            const QSize size(side, side);
+            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected}) {
+                const QString what = QStringLiteral("%1 px, mode %2").arg(side).arg(int(mode));
+                QVERIFY2(icon.actualSize(size, mode) == plain.actualSize(size, mode), qPrintable(what));
+                const QImage shown = icon.pixmap(size, mode).toImage();
+                QVERIFY2(!shown.isNull(), qPrintable(what));
+                QVERIFY2(shown == plain.pixmap(size, mode).toImage(), qPrintable(what));
+            }
+            QImage painted(side, side, QImage::Format_ARGB32_Premultiplied);
+            painted.fill(Qt::transparent);
+            QImage expected = painted;
+            {
+                QPainter painter(&painted);
+                icon.paint(&painter, painted.rect());
+            }
+            {
+                QPainter painter(&expected);
+                plain.paint(&painter, expected.rect());
+            }
+            QVERIFY2(painted == expected, qPrintable(QString::number(side)));
+        }
     }
 };
 
