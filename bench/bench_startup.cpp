@@ -1,18 +1,22 @@
-// Start-up of the console to an idle main window, with 20 plug-ins beside it
-// and the splash and connect dialog off, against a bare Qt main window with
-// an MDI area (bench_baremain) measured in the same run.
+// Start-up of the console to an idle main window, with the splash and
+// connect dialog off, against a bare Qt program of the same shape
+// (bench_baremain: the same menu bar, toolbars, status bar, MDI area and
+// control socket, and nothing of the console's own) measured in the same run.
 //
-//   bench_startup [runs]        (default 15 runs of each, alternating)
+//   bench_startup [runs]        (default 15 runs of each, in turn)
 //
-// Each run starts the program fresh from a private folder and HOME, under
-// QT_QPA_PLATFORM (offscreen unless set), and takes the wall time from the
-// start until the program reports that its event loop first waits (the
-// console through its "tovan.startup" diagnostics), and the peak resident
-// memory (VmHWM in /proc/<pid>/status) at that moment. Medians are printed,
-// with the ratios to the bare window; the aim is at most 1.3 times its time
-// and 1.2 times its memory. The console without plug-ins is measured too, to
-// show what the plug-in scan (each module loaded, asked for its metadata and
-// unloaded) adds.
+// The console runs from three folders: with 20 plug-ins (copies of the demo
+// plug-in), with none and with 100. Each run starts a program fresh from a
+// private folder and HOME, under QT_QPA_PLATFORM (offscreen unless set), and
+// takes, until the program reports that its event loop first waits (the
+// console through its "tovan.startup" diagnostics), the wall time since the
+// start, the processor time of all its threads and the peak resident memory
+// (VmHWM in /proc/<pid>/status). Medians are printed with the ratios to the
+// bare program, and the cost of one plug-in: the slope of the medians over 0,
+// 20 and 100 plug-ins. Aims, judged on processor time (on a shared machine
+// wall time mostly measures the wait for a processor): the console with 20
+// plug-ins at most 1.15 times the bare program's time and 1.2 times its
+// memory, at most 0.3 ms per plug-in.
 #include "benchutil.h"
 
 #include <QByteArray>
@@ -33,6 +37,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,15 +47,40 @@ namespace {
 
 using Bench::Clock;
 
-constexpr int PluginCount = 20;
-constexpr double TimeAim = 1.3;
+constexpr int PluginCounts[] = {0, 20, 100};
+constexpr int ComparedCount = 20; // the console held against the bare program
+constexpr double TimeAim = 1.15;
 constexpr double MemoryAim = 1.2;
+constexpr double PerPluginAimMs = 0.3;
 
 struct Sample
 {
     double ms = -1;
+    double cpuMs = -1;
     double peakMiB = -1;
 };
+
+// Processor time the program's threads have had so far (the first field of
+// /proc/<pid>/task/<tid>/schedstat, in nanoseconds). On a busy machine it
+// leaves out the time spent waiting for a processor, which wall time does not.
+double cpuMilliseconds(pid_t pid)
+{
+    QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    double ns = 0;
+    bool any = false;
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        bool ok = false;
+        const double value = stat.readAll().split(' ').value(0).toDouble(&ok);
+        if (ok) {
+            ns += value;
+            any = true;
+        }
+    }
+    return any ? ns / 1e6 : -1;
+}
 
 double peakResidentMiB(pid_t pid)
 {
@@ -108,6 +138,7 @@ Sample runOnce(const std::string &program, const std::vector<std::string> &env, 
         output.append(buffer, size_t(n));
         if (output.find(marker) != std::string::npos) {
             sample.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            sample.cpuMs = cpuMilliseconds(pid);
             sample.peakMiB = peakResidentMiB(pid);
             break;
         }
@@ -130,6 +161,23 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// Least-squares slope of y over x.
+double slope(const std::vector<double> &x, const std::vector<double> &y)
+{
+    const double n = double(x.size());
+    double mx = 0, my = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        mx += x[i] / n;
+        my += y[i] / n;
+    }
+    double covariance = 0, variance = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        covariance += (x[i] - mx) * (y[i] - my);
+        variance += (x[i] - mx) * (x[i] - mx);
+    }
+    return variance > 0 ? covariance / variance : 0;
+}
+
 bool copyExecutable(const QString &from, const QString &to)
 {
     QFile::remove(to);
@@ -146,28 +194,30 @@ int main(int argc, char **argv)
     if (!dir.isValid())
         return 1;
 
-    // The console's folder as installed: program, SDK library, 20 plug-ins.
-    // Copies, not links: the console settles in its real folder.
+    // The console's folders as installed: program, SDK library, plug-ins.
+    // Copies, not links: the console settles in its real folder, and every
+    // plug-in is a file of its own as installed plug-ins are.
     const QString out = QString::fromUtf8(TOVAN_OUTPUT_DIR);
-    const QString program = dir.filePath(QStringLiteral("console"));
-    QDir().mkpath(program);
-    bool ok = copyExecutable(out + QStringLiteral("/tadmin"), program + QStringLiteral("/tadmin"))
-        && QFile::copy(out + QStringLiteral("/libtovansdk.so.1"), program + QStringLiteral("/libtovansdk.so.1"))
-        && copyExecutable(QString::fromUtf8(TOVAN_BARE_PROGRAM), dir.filePath(QStringLiteral("baremain")));
-    for (int i = 1; ok && i <= PluginCount; ++i)
-        ok = QFile::copy(QString::fromUtf8(TOVAN_BENCH_PLUGIN),
-                         program + QStringLiteral("/plugin%1.dll").arg(i, 2, 10, QLatin1Char('0')));
-    // The same without plug-ins, to tell the console's own share from theirs.
-    const QString alone = dir.filePath(QStringLiteral("alone"));
-    QDir().mkpath(alone);
-    ok = ok && copyExecutable(out + QStringLiteral("/tadmin"), alone + QStringLiteral("/tadmin"))
-        && QFile::copy(out + QStringLiteral("/libtovansdk.so.1"), alone + QStringLiteral("/libtovansdk.so.1"));
-    // Settings: no splash, no connect dialog.
+    bool ok = copyExecutable(QString::fromUtf8(TOVAN_BARE_PROGRAM), dir.filePath(QStringLiteral("baremain")));
+    std::vector<std::string> consoles;
+    for (int count : PluginCounts) {
+        const QString folder = dir.filePath(QStringLiteral("console%1").arg(count));
+        ok = ok && QDir().mkpath(folder)
+            && copyExecutable(out + QStringLiteral("/tadmin"), folder + QStringLiteral("/tadmin"))
+            && QFile::copy(out + QStringLiteral("/libtovansdk.so.1"), folder + QStringLiteral("/libtovansdk.so.1"));
+        for (int i = 1; ok && i <= count; ++i)
+            ok = QFile::copy(QString::fromUtf8(TOVAN_BENCH_PLUGIN),
+                             folder + QStringLiteral("/plugin%1.dll").arg(i, 3, 10, QLatin1Char('0')));
+        consoles.push_back(QFile::encodeName(folder + QStringLiteral("/tadmin")).toStdString());
+    }
+    // Settings: no splash, no connect dialog, and the window where and as
+    // large as bench_baremain puts its own.
     const QString home = dir.filePath(QStringLiteral("home"));
     QDir().mkpath(home + QStringLiteral("/.config"));
     QFile settings(home + QStringLiteral("/.config/Tovan.conf"));
     ok = ok && settings.open(QIODevice::WriteOnly)
-        && settings.write("[Admin]\nshow_main_splash=false\nshow_connect_dialog=false\n") > 0;
+        && settings.write("[Admin]\nshow_main_splash=false\nshow_connect_dialog=false\n"
+                          "width=800\nheight=600\nx=30\ny=30\nmaximized=false\n") > 0;
     settings.close();
     QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!ok) {
@@ -193,39 +243,60 @@ int main(int argc, char **argv)
     env.push_back("QT_LOGGING_RULES=tovan.startup.debug=true");
     env.push_back(std::string("QT_QPA_PLATFORM=") + (std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "offscreen"));
 
-    const std::string console = QFile::encodeName(program + QStringLiteral("/tadmin")).toStdString();
-    const std::string consoleAlone = QFile::encodeName(alone + QStringLiteral("/tadmin")).toStdString();
     const std::string bare = QFile::encodeName(dir.filePath(QStringLiteral("baremain"))).toStdString();
     const char *consoleIdle = "tovan.startup: idle";
+    const size_t kinds = std::size(PluginCounts);
 
     // One unmeasured start of each warms the file cache.
-    runOnce(console, env, consoleIdle);
-    runOnce(consoleAlone, env, consoleIdle);
     runOnce(bare, env, "idle");
+    for (const std::string &console : consoles)
+        runOnce(console, env, consoleIdle);
 
-    std::vector<double> consoleMs, consoleMiB, aloneMs, aloneMiB, bareMs, bareMiB;
+    std::vector<double> bareMs, bareCpu, bareMiB;
+    std::vector<std::vector<double>> consoleMs(kinds), consoleCpu(kinds), consoleMiB(kinds);
     for (int i = 0; i < runs; ++i) {
-        const Sample c = runOnce(console, env, consoleIdle);
-        const Sample a = runOnce(consoleAlone, env, consoleIdle);
         const Sample b = runOnce(bare, env, "idle");
-        if (c.ms < 0 || a.ms < 0 || b.ms < 0)
+        if (b.ms < 0)
             return 1;
-        consoleMs.push_back(c.ms);
-        consoleMiB.push_back(c.peakMiB);
-        aloneMs.push_back(a.ms);
-        aloneMiB.push_back(a.peakMiB);
         bareMs.push_back(b.ms);
+        bareCpu.push_back(b.cpuMs);
         bareMiB.push_back(b.peakMiB);
+        for (size_t k = 0; k < kinds; ++k) {
+            const Sample c = runOnce(consoles[k], env, consoleIdle);
+            if (c.ms < 0)
+                return 1;
+            consoleMs[k].push_back(c.ms);
+            consoleCpu[k].push_back(c.cpuMs);
+            consoleMiB[k].push_back(c.peakMiB);
+        }
     }
 
-    const double cm = median(consoleMs), bm = median(bareMs);
-    const double cr = median(consoleMiB), br = median(bareMiB);
+    const double bm = median(bareMs), bc = median(bareCpu), br = median(bareMiB);
     std::printf("start to idle main window, median of %d runs (%s)\n", runs,
                 env.back().c_str() + std::strlen("QT_QPA_PLATFORM="));
-    std::printf("  console, %d plug-ins   %8.1f ms   peak RSS %7.1f MiB\n", PluginCount, cm, cr);
-    std::printf("  console, no plug-in    %8.1f ms   peak RSS %7.1f MiB\n", median(aloneMs), median(aloneMiB));
-    std::printf("  bare main window + MDI %8.1f ms   peak RSS %7.1f MiB\n", bm, br);
-    std::printf("  ratio                  %8.2f x (aim <= %.1f)   %5.2f x (aim <= %.1f)   %s\n", cm / bm, TimeAim,
-                cr / br, MemoryAim, cm / bm <= TimeAim && cr / br <= MemoryAim ? "within aim" : "ABOVE AIM");
+    std::printf("                              wall time          processor time      peak RSS\n");
+    std::printf("  bare program, same shape   %8.1f ms          %8.1f ms         %7.1f MiB\n", bm, bc, br);
+    std::vector<double> counts, wall, cpu;
+    double cc = 0, cr = 0;
+    for (size_t k = 0; k < kinds; ++k) {
+        const double m = median(consoleMs[k]), c = median(consoleCpu[k]), r = median(consoleMiB[k]);
+        std::printf("  console, %3d plug-ins      %8.1f ms %5.2f x  %8.1f ms %5.2f x  %7.1f MiB %5.2f x\n",
+                    PluginCounts[k], m, m / bm, c, c / bc, r, r / br);
+        counts.push_back(PluginCounts[k]);
+        wall.push_back(m);
+        cpu.push_back(c);
+        if (PluginCounts[k] == ComparedCount) {
+            cc = c;
+            cr = r;
+        }
+    }
+    const double wallSlope = slope(counts, wall), cpuSlope = slope(counts, cpu);
+    std::printf("  per plug-in                %8.3f ms          %8.3f ms\n", wallSlope, cpuSlope);
+    // Processor time decides: on a shared machine wall time mostly measures
+    // the wait for a processor.
+    const bool within = cc / bc <= TimeAim && cr / br <= MemoryAim && cpuSlope <= PerPluginAimMs;
+    std::printf("  aims: %d plug-ins at most %.2f x the bare program's time and %.1f x its memory,\n"
+                "        at most %.1f ms per plug-in (processor time): %s\n",
+                ComparedCount, TimeAim, MemoryAim, PerPluginAimMs, within ? "within aim" : "ABOVE AIM");
     return 0;
 }
