@@ -2,6 +2,7 @@
 
 #include "externalclose.h"
 #include "messagebox.h"
+#include "quickconnect.h"
 #include "ttoolbar.h"
 #include "unloadcountdown.h"
 #include "tovan/desktop.h"
@@ -110,6 +111,9 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     m_connectAction->setIconText(tr("Connect"));
     m_connectAction->setToolTip(tr("Connect"));
     m_connectAction->setShortcut(QKeySequence(tr("Ctrl+N")));
+    m_quickConnectAction = new QAction(tr("&Quick connect..."), this);
+    m_quickConnectAction->setToolTip(tr("Find a server by typing and connect to it"));
+    m_quickConnectAction->setShortcut(QKeySequence(tr("Ctrl+K")));
     m_disconnectAction = new QAction(connectIcon(), tr("&Disconnect"), this);
     m_disconnectAction->setIconText(tr("Disconnect"));
     m_disconnectAction->setToolTip(tr("Disconnect"));
@@ -154,6 +158,8 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     connect(m_exitAction, &QAction::triggered, this, &WndAMain::slotActionQuit);
     connect(m_disconnectAction, &QAction::triggered, this, &WndAMain::slotActionDisconnect);
     connect(m_connectAction, &QAction::triggered, this, &WndAMain::slotActionConnect);
+    connect(m_quickConnectAction, &QAction::triggered, this, &WndAMain::slotQuickConnect);
+    m_sessions = new OpenSessions(m_desktop, m_container, this);
     connect(m_bookmarkTimer, &QTimer::timeout, this, &WndAMain::slotMenuBookmarks);
     auto entryNumber = [](QAction *action) { return action->data().toInt(); };
     connect(m_settingsMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotPopupSettings(entryNumber(a)); });
@@ -168,6 +174,7 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     connect(m_unloadCountdown, &UnloadCountdown::expired, this, &WndAMain::removeModule);
 
     m_actionMenu->addAction(m_connectAction);
+    m_actionMenu->addAction(m_quickConnectAction);
     m_actionMenu->addAction(m_disconnectAction);
     m_actionMenu->addSeparator();
     m_actionMenu->addAction(m_exitAction);
@@ -190,6 +197,7 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     scanPlugins();
     if (m_container.runInt(0, Modules) == 10000) {
         m_connectAction->setEnabled(false);
+        m_quickConnectAction->setEnabled(false);
         m_bookmarksMenuAction->setEnabled(false);
     }
 

@@ -19,6 +19,7 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class QWidget;
+class OpenSessions;
 class ServerProbe;
 class TToolBar;
 class UnloadCountdown;
@@ -40,6 +41,7 @@ public:
     QToolBar *windowsToolbar() const;
     QAction *connectAction() const { return m_connectAction; }
     QAction *disconnectAction() const { return m_disconnectAction; }
+    QAction *quickConnectAction() const { return m_quickConnectAction; }
     QMenu *bookmarksMenu() const { return m_bookmarksMenu; }
     QMenu *settingsMenu() const { return m_settingsMenu; }
     QMenu *windowMenu() const { return m_windowMenu; }
@@ -93,6 +95,9 @@ public Q_SLOTS:
     void actionConnect(int section);
     void actionConnect();
     void slotChangeAdminMenu();
+    // The quick-connect palette (Ctrl+K): find a bookmark, a recent host or
+    // an open session by typing, and connect to it or activate it.
+    void slotQuickConnect();
 
 Q_SIGNALS:
     void signalAdminMenu(int id);
@@ -113,6 +118,15 @@ private:
     bool startPlugin(int section, int instance);
     // Unloads the section's module when it waits for it.
     void removeModule(int section);
+    // What choosing the Bookmarks menu entry numbered id does, with the log
+    // flag given rather than read from the keyboard.
+    void openBookmarkEntry(int id, bool log);
+    // Asks for the passphrase of a locked bookmark file and reads the file;
+    // false when the user cancelled. True at once when nothing is locked.
+    bool unlockBookmarks();
+    // A bookmark menu that would run off the screen continues in "More..."
+    // submenus; the toolbar's overflow lists every hidden button.
+    void fitBookmarkMenus();
 
     QMenu *m_actionMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
@@ -124,6 +138,8 @@ private:
     QAction *m_disconnectAction = nullptr;
     QAction *m_exitAction = nullptr;
     QAction *m_aboutAction = nullptr;
+    QAction *m_quickConnectAction = nullptr;
+    OpenSessions *m_sessions = nullptr;
     QAction *m_bookmarksMenuAction = nullptr; // the "&Bookmarks" entry of the menu bar
     // Window menu entry or window button -> window; not owning. Guarded: a
     // window may be gone before the rebuild its removal triggers has run.

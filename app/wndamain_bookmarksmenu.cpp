@@ -8,6 +8,7 @@
 #include "connectdialog.h"
 #include "enterpassword.h"
 #include "menuentries.h"
+#include "menufit.h"
 #include "messagebox.h"
 #include "pixmaps.h"
 #include "pluginregistry.h"
@@ -176,6 +177,39 @@ void WndAMain::slotMenuBookmarks()
             submenus.insert(id, submenu);
         }
     }
+    fitBookmarkMenus();
+}
+
+void WndAMain::fitBookmarkMenus()
+{
+    MenuFit::split(m_bookmarksMenu, MenuFit::entryLimit(m_bookmarksMenu, screen()));
+    if (!m_bookmarksToolbar->findChild<ToolbarOverflow *>()) {
+        new ToolbarOverflow(
+            m_bookmarksToolbar,
+            [](const QToolButton *button) {
+                const auto *bookmark = qobject_cast<const BookmarkButton *>(button);
+                return bookmark ? bookmark->id() : 0;
+            },
+            [this](int number) {
+                if (number > BookmarkEntryBase)
+                    slotToolbarBookmarks(number);
+            });
+    }
+}
+
+bool WndAMain::unlockBookmarks()
+{
+    BookmarkFile &file = m_bm.m_bookmarkFile;
+    if (!file.bookmarksEncrypted || file.passphraseKnown)
+        return true;
+    // Locked: the store is empty because the file was never read.
+    if (!askBookmarkPassphrase(this, file))
+        return false;
+    file.setCipherKey(file.passphraseDigest);
+    m_bm.m_bookmarkStore.clear();
+    file.loadBookmarks(BookmarkFile::PassphrasePrompt());
+    reportBookmarkDamage(this, file);
+    return true;
 }
 
 void WndAMain::slotToolbarBookmarks(int id)
@@ -187,20 +221,17 @@ void WndAMain::slotPopupBookmarks(int id)
 {
     // Shift held at the moment of the choice asks for a connection with
     // logging.
-    const bool log = modifierQuery()().testFlag(Qt::ShiftModifier);
+    openBookmarkEntry(id, modifierQuery()().testFlag(Qt::ShiftModifier));
+}
+
+void WndAMain::openBookmarkEntry(int id, bool log)
+{
     BookmarkFile &file = m_bm.m_bookmarkFile;
     BookmarkStore &store = m_bm.m_bookmarkStore;
 
     if (id == ManageEntry) {
-        if (file.bookmarksEncrypted && !file.passphraseKnown) {
-            // Locked: the store is empty because the file was never read.
-            if (!askBookmarkPassphrase(this, file))
-                return;
-            file.setCipherKey(file.passphraseDigest);
-            store.clear();
-            file.loadBookmarks(BookmarkFile::PassphrasePrompt());
-            reportBookmarkDamage(this, file);
-        }
+        if (!unlockBookmarks())
+            return;
         runBookmarkManager(this, file, m_container, [this] { slotPassword(); });
         // Saved whatever closed the manager: a passphrase switched off only
         // reaches the file this way.

@@ -3,6 +3,7 @@
 #include "bookmarkfile.h"
 #include "editbookmark.h"
 #include "editdlg.h"
+#include "fuzzymatch.h"
 #include "messagebox.h"
 #include "pixmaps.h"
 #include "tovan/kontcontainer.h"
@@ -12,19 +13,39 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QSet>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kFirstPluginSection = 10000;
 
 enum Column { ColumnName = 0, ColumnApplication = 1, ColumnHost = 2, ColumnUsername = 3 };
+
+// Where the manager keeps its size and the widths of the columns that do not
+// stretch (Application, Host, Username), under section 0 of the container.
+const QString kWidthKey = QStringLiteral("bookmark_manager_width");
+const QString kWidthPath = QStringLiteral("/Admin/bookmark_manager_width");
+const QString kHeightKey = QStringLiteral("bookmark_manager_height");
+const QString kHeightPath = QStringLiteral("/Admin/bookmark_manager_height");
+const QString kColumnsKey = QStringLiteral("bookmark_manager_columns");
+const QString kColumnsPath = QStringLiteral("/Admin/bookmark_manager_columns");
+// The Name column keeps at least this much when the Host column is sized to
+// its contents at first start.
+constexpr int kNameRoom = 200;
+constexpr int kMaxFirstHostWidth = 360;
 
 bool isFolderId(int id) { return id > 10; }
 bool isBookmarkId(int id) { return id < 0; }
@@ -92,7 +113,31 @@ Bookmarks::Bookmarks(BookmarkStore &store, KontContainer &container, QWidget *pa
     header->resizeSection(ColumnHost, qMax(130, header->sectionSizeHint(ColumnHost)));
     header->resizeSection(ColumnUsername, qMax(90, header->sectionSizeHint(ColumnUsername)));
 
+    // The filter line above the tree, with the number of bookmarks it shows.
+    m_filter = new QLineEdit(this);
+    m_filter->setObjectName(QStringLiteral("m_editFilter"));
+    m_filter->setPlaceholderText(tr("Filter by name, host, user or folder"));
+    m_filter->setClearButtonEnabled(true);
+    m_filterCount = new QLabel(this);
+    m_filterCount->setObjectName(QStringLiteral("m_txtFilterCount"));
+    if (auto *grid = qobject_cast<QGridLayout *>(layout())) {
+        grid->removeWidget(m_lvTree);
+        auto *filterRow = new QHBoxLayout;
+        filterRow->setSpacing(6);
+        filterRow->addWidget(m_filter, 1);
+        filterRow->addWidget(m_filterCount);
+        auto *column = new QVBoxLayout;
+        column->setSpacing(6);
+        column->addLayout(filterRow);
+        column->addWidget(m_lvTree);
+        grid->addLayout(column, 0, 0);
+    }
+    setTabOrder(m_filter, m_lvTree);
+    connect(m_filter, &QLineEdit::textChanged, this, &Bookmarks::applyFilter);
+
     buildPopup();
+    buildShortcuts();
+    restoreSizes();
 }
 
 Bookmarks::~Bookmarks()
@@ -653,9 +698,181 @@ void Bookmarks::slotMoveToFolder()
 
 void Bookmarks::done(int result)
 {
+    saveSizes();
     writeOrder();
     clearMark();
     tbookmark::done(result);
+}
+
+// ---------------------------------------------------------------- filter
+
+void Bookmarks::applyFilter(const QString &text)
+{
+    const FuzzyMatch::Pattern pattern(text);
+    QList<QTreeWidgetItem *> all;   // every entry below the roots, in pre-order
+    for (QTreeWidgetItem *root : {m_menuRoot, m_toolbarRoot}) {
+        QList<QTreeWidgetItem *> pending{root};
+        while (!pending.isEmpty()) {
+            QTreeWidgetItem *entry = pending.takeLast();
+            all.append(entry);
+            for (int i = entry->childCount() - 1; i >= 0; --i)
+                pending.append(entry->child(i));
+        }
+    }
+
+    if (pattern.isEmpty()) {
+        if (m_filterMatches < 0)
+            return;
+        for (QTreeWidgetItem *entry : std::as_const(all)) {
+            entry->setHidden(false);
+            const auto open = m_openBeforeFilter.constFind(idOf(entry));
+            if (!isBookmarkId(idOf(entry)) && open != m_openBeforeFilter.cend())
+                entry->setExpanded(*open);
+        }
+        m_openBeforeFilter.clear();
+        m_filterMatches = -1;
+        m_filterCount->clear();
+        if (QTreeWidgetItem *current = m_lvTree->currentItem())
+            m_lvTree->scrollToItem(current);
+        return;
+    }
+
+    if (m_filterMatches < 0) {
+        for (QTreeWidgetItem *entry : std::as_const(all)) {
+            if (!isBookmarkId(idOf(entry)))
+                m_openBeforeFilter.insert(idOf(entry), entry->isExpanded());
+        }
+    }
+
+    // The folder path of an entry's children, built on the way down.
+    QHash<const QTreeWidgetItem *, QString> paths;
+    QSet<const QTreeWidgetItem *> shown;
+    int matches = 0;
+    for (QTreeWidgetItem *entry : std::as_const(all)) {
+        QTreeWidgetItem *parent = entry->parent();
+        if (!parent)
+            continue;   // a root: always shown
+        if (!isBookmarkId(idOf(entry))) {
+            const QString above = paths.value(parent);
+            paths.insert(entry, above.isEmpty() ? entry->text(ColumnName)
+                                                : above + QLatin1Char('/') + entry->text(ColumnName));
+            continue;
+        }
+        const QString name = FuzzyMatch::fold(entry->text(ColumnName));
+        const QString host = FuzzyMatch::fold(entry->text(ColumnHost));
+        const QString user = FuzzyMatch::fold(entry->text(ColumnUsername));
+        const QString path = FuzzyMatch::fold(paths.value(parent));
+        const FuzzyMatch::Field fields[] = {{name, 0}, {host, 0}, {user, 0}, {path, 0}};
+        if (pattern.match(fields, 4) == FuzzyMatch::Pattern::NoMatch)
+            continue;
+        ++matches;
+        for (const QTreeWidgetItem *e = entry; e && !shown.contains(e); e = e->parent())
+            shown.insert(e);
+    }
+    for (QTreeWidgetItem *entry : std::as_const(all)) {
+        if (!entry->parent())
+            continue;
+        const bool show = shown.contains(entry);
+        if (entry->isHidden() == show)
+            entry->setHidden(!show);
+        if (show && entry->childCount() > 0 && !entry->isExpanded())
+            entry->setExpanded(true);
+    }
+    m_menuRoot->setExpanded(true);
+    m_toolbarRoot->setExpanded(true);
+    m_filterMatches = matches;
+    m_filterCount->setText(tr("Matches: %1").arg(matches));
+    if (QTreeWidgetItem *current = m_lvTree->currentItem(); current && !current->isHidden())
+        m_lvTree->scrollToItem(current);
+}
+
+// ---------------------------------------------------------------- keys and sizes
+
+void Bookmarks::buildShortcuts()
+{
+    // The keys work while the tree has the focus; the context menu shows
+    // them beside its entries. Copy applies to a bookmark and Paste to a
+    // mark, as in the menu.
+    const auto key = [this](int entry, const QKeySequence &sequence, const std::function<void()> &run) {
+        QAction *shown = popupEntry(entry);
+        shown->setShortcut(sequence);
+        shown->setShortcutContext(Qt::WidgetShortcut);   // only while the menu itself is open
+        auto *action = new QAction(m_lvTree);
+        action->setShortcut(sequence);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, run);
+        m_lvTree->addAction(action);
+    };
+    key(EntryEdit, QKeySequence(Qt::Key_F2), [this] { slotEdit(); });
+    key(EntryDelete, QKeySequence::Delete, [this] { slotDelete(); });
+    key(EntryCut, QKeySequence::Cut, [this] { slotItemMoved(); });
+    key(EntryCopy, QKeySequence::Copy, [this] {
+        if (isBookmarkId(idOf(selection())))
+            slotItemCopy();
+    });
+    key(EntryPaste, QKeySequence::Paste, [this] {
+        if (popupEntry(m_pasteId)->isEnabled())
+            slotMoveToFolder();
+    });
+}
+
+void Bookmarks::restoreSizes()
+{
+    QHeaderView *header = m_lvTree->header();
+    const int savedWidth = m_container.getInt(0, kWidthKey, true, kWidthPath, 0);
+    const int savedHeight = m_container.getInt(0, kHeightKey, true, kHeightPath, 0);
+    const QStringList columns =
+        m_container.getString(0, kColumnsKey, true, kColumnsPath, QString()).split(QLatin1Char(','));
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+
+    bool columnsKept = columns.size() == 3;
+    QList<int> widths;
+    for (const QString &column : columns) {
+        bool ok = false;
+        const int w = column.toInt(&ok);
+        columnsKept = columnsKept && ok && w > 0 && w <= 4000;
+        widths.append(w);
+    }
+    if (columnsKept) {
+        header->resizeSection(ColumnApplication, widths.at(0));
+        header->resizeSection(ColumnHost, widths.at(1));
+        header->resizeSection(ColumnUsername, widths.at(2));
+    } else {
+        // First start: the Host column shows its longest host whole (within
+        // reason), and the dialog grows so the names keep their room.
+        int longest = 0;
+        const QFontMetrics metrics = m_lvTree->fontMetrics();
+        for (const BookmarkItem &item : std::as_const(m_store.items))
+            longest = qMax(longest, metrics.horizontalAdvance(item.host));
+        const int margins = 2 * (m_lvTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
+        const int hostWidth = qBound(header->sectionSize(ColumnHost), longest + margins, kMaxFirstHostWidth);
+        header->resizeSection(ColumnHost, hostWidth);
+    }
+    if (savedWidth > 0 && savedHeight > 0) {
+        resize(qBound(minimumSizeHint().width(), savedWidth, qMax(screen.width(), minimumSizeHint().width())),
+               qBound(minimumSizeHint().height(), savedHeight, qMax(screen.height(), minimumSizeHint().height())));
+        return;
+    }
+    const int fixedColumns =
+        header->sectionSize(ColumnApplication) + header->sectionSize(ColumnHost) + header->sectionSize(ColumnUsername);
+    layout()->activate();
+    const int around = width() - m_lvTree->viewport()->width();
+    const int needed = fixedColumns + kNameRoom + around + m_lvTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (needed > width())
+        resize(qMin(needed, screen.width()), height());
+}
+
+void Bookmarks::saveSizes()
+{
+    const QHeaderView *header = m_lvTree->header();
+    m_container.setInt(0, kWidthKey, width(), kWidthPath, true);
+    m_container.setInt(0, kHeightKey, height(), kHeightPath, true);
+    m_container.setString(0, kColumnsKey,
+                          QStringLiteral("%1,%2,%3")
+                              .arg(header->sectionSize(ColumnApplication))
+                              .arg(header->sectionSize(ColumnHost))
+                              .arg(header->sectionSize(ColumnUsername)),
+                          kColumnsPath, true);
 }
 
 // ---------------------------------------------------------------- entry point

@@ -14,6 +14,8 @@
 class BookmarkFile;
 class KontContainer;
 class QAction;
+class QLabel;
+class QLineEdit;
 class QMenu;
 class editbookmark;
 
@@ -60,6 +62,14 @@ public:
     int idOf(const QTreeWidgetItem *entry) const;
     QMenu *popupMenu() const { return m_popup; }
     QAction *popupEntry(int entry) const;
+
+    // The filter above the tree: narrows it to the bookmarks whose name,
+    // host, user name or folder path match (forgiving gaps and case) and the
+    // folders that lead to them. Only hides entries: every command works on
+    // what is shown, and the order written back is the whole tree's.
+    QLineEdit *filterEdit() const { return m_filter; }
+    // Bookmarks the filter shows; -1 while it is empty.
+    int filterMatches() const { return m_filterMatches; }
 
 public Q_SLOTS:
     void slotNewBookmark() override;
@@ -110,6 +120,10 @@ private:
     void editBookmark(QTreeWidgetItem *entry, BookmarkItem &item);
     void editFolder(QTreeWidgetItem *entry, BookmarkFolder &folder);
     void clearMark();
+    void applyFilter(const QString &text);
+    void buildShortcuts();
+    void restoreSizes();
+    void saveSizes();
 
     BookmarkStore &m_store;
     QHash<const QTreeWidgetItem *, int> m_itemIds;
@@ -127,6 +141,13 @@ private:
     QPixmap m_folderOpenIcon;
     QHash<int, Application> m_applications;   // by section, read once
     std::function<bool()> m_isEncrypted;
+
+    QLineEdit *m_filter = nullptr;
+    QLabel *m_filterCount = nullptr;
+    int m_filterMatches = -1;
+    // Whether each folder and root was open before the filter began, by id;
+    // clearing the filter opens and closes them so again.
+    QHash<int, bool> m_openBeforeFilter;
 };
 
 // Runs the manager modally over the store of file, as "Manage bookmarks..."

@@ -1,0 +1,69 @@
+// The quick-connect palette's side of the main window: what it offers (the
+// open sessions, the recent hosts and the bookmarks, unlocked first when the
+// file is locked) and what the chosen entry does.
+#include "wndamain.h"
+
+#include "connectdialog.h"
+#include "messagebox.h"
+#include "quickconnect.h"
+#include "tovan/desktop.h"
+#include "tovan/plugininterface.h"
+
+#include <QLineEdit>
+
+#include <limits>
+
+void WndAMain::slotQuickConnect()
+{
+    if (m_container.runInt(0, TovanKeys::Modules) == 10000) {
+        ConsoleMessage::warning(this, tr("No administration plugin module loaded"));
+        return;
+    }
+    const bool wasLocked = m_bm.m_bookmarkFile.bookmarksEncrypted && !m_bm.m_bookmarkFile.passphraseKnown;
+    const bool bookmarksReadable = unlockBookmarks();
+    if (wasLocked && bookmarksReadable)
+        slotMenuBookmarks();
+
+    QuickConnect palette(this);
+    QList<QuickConnectEntry> entries = m_sessions->entries();
+    entries += QuickConnectSources::recentHosts(m_container);
+    if (bookmarksReadable)
+        entries += QuickConnectSources::bookmarks(m_bm.m_bookmarkStore, m_container);
+    else
+        palette.setNote(QuickConnect::tr("The bookmarks are locked and are not searched."));
+    palette.setEntries(std::move(entries));
+    if (palette.exec() != QDialog::Accepted)
+        return;
+
+    const QuickConnectEntry chosen = palette.chosen();
+    switch (chosen.source) {
+    case QuickConnectEntry::Session:
+        if (chosen.window)
+            m_desktop->activateWindow(chosen.window);
+        return;
+    case QuickConnectEntry::Bookmark: {
+        // The same as the bookmark's menu entry, numbered 1000 - id.
+        const qint64 number = 1000 - qint64(chosen.bookmarkId);
+        if (number <= std::numeric_limits<int>::max())
+            openBookmarkEntry(int(number), palette.logRequested());
+        return;
+    }
+    case QuickConnectEntry::History:
+        break;
+    }
+
+    // A recent host has no password: the connect dialog asks for it.
+    ConnectDialog dialog(this, &m_container);
+    m_lastModuleId = m_container.getInt(0, ConnectHistory::LastModule, true, ConnectHistory::LastModulePath, 0);
+    dialog.listApplications(m_lastModuleId);
+    dialog.setConnection(false, chosen.host, dialog.m_editUser->text(), QString());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString host = dialog.host();
+    QString user = dialog.m_editUser->text();
+    QString passwd = dialog.m_editPass->text();
+    const int section = dialog.selectedSection();
+    m_lastModuleId = m_container.runInt(section, TovanKeys::Id);
+    m_container.setInt(0, ConnectHistory::LastModule, m_lastModuleId, ConnectHistory::LastModulePath, true);
+    actionConnect(section, host, user, passwd, dialog.m_log);
+}
