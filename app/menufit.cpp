@@ -70,7 +70,7 @@ ToolbarOverflow::ToolbarOverflow(QToolBar *toolbar, std::function<int(const QToo
 
 QToolButton *ToolbarOverflow::extensionButton() const
 {
-    return m_toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbarext_button"), Qt::FindDirectChildrenOnly);
+    return m_toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
 }
 
 bool ToolbarOverflow::eventFilter(QObject *watched, QEvent *event)

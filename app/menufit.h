@@ -31,6 +31,8 @@ void split(QMenu *menu, int limit);
 // menu is closed.
 class ToolbarOverflow : public QObject
 {
+    Q_OBJECT
+
 public:
     ToolbarOverflow(QToolBar *toolbar, std::function<int(const QToolButton *)> numberOf,
                     std::function<void(int)> choose);

@@ -139,7 +139,7 @@ void OpenSessions::recordNewWindows()
 {
     const QList<QWidget *> windows = m_desktop->windows();
     for (QWidget *window : windows) {
-        if (m_connections.contains(window) || m_desktop->ownerOf(window))
+        if (m_connections.contains(window) || m_desktop->ownerOf(window) != window)
             continue;
         Connection connection;
         if (PluginWindow *plugin = PluginWindow::of(window)) {
@@ -161,7 +161,7 @@ QList<QuickConnectEntry> OpenSessions::entries() const
     QList<QuickConnectEntry> entries;
     const QList<QWidget *> windows = m_desktop->windows();
     for (QWidget *window : windows) {
-        if (m_desktop->ownerOf(window))
+        if (m_desktop->ownerOf(window) != window)
             continue;   // a dialog of another window
         const Connection connection = m_connections.value(window);
         QuickConnectEntry entry;
