@@ -189,41 +189,71 @@ void QuickConnectModel::setEntries(QList<QuickConnectEntry> entries)
     m_entries = std::move(entries);
     m_folded.clear();
     m_folded.reserve(size_t(m_entries.size()));
-    for (const QuickConnectEntry &entry : std::as_const(m_entries))
+    // Bookmarks of one folder share their path, and long paths take most of
+    // the folding: each distinct path is folded once.
+    const QChar *lastWhere = nullptr;
+    QString lastFoldedWhere;
+    for (const QuickConnectEntry &entry : std::as_const(m_entries)) {
+        if (entry.where.constData() != lastWhere) {
+            lastWhere = entry.where.constData();
+            lastFoldedWhere = FuzzyMatch::fold(entry.where);
+        }
         m_folded.push_back({FuzzyMatch::fold(entry.name), FuzzyMatch::fold(entry.host), FuzzyMatch::fold(entry.user),
-                            FuzzyMatch::fold(entry.where)});
+                            lastFoldedWhere});
+    }
     m_shown.resize(size_t(m_entries.size()));
     for (size_t i = 0; i < m_shown.size(); ++i)
         m_shown[i] = int(i);
+    m_lastQuery.clear();
+    m_lastMatched.clear();
     endResetModel();
 }
 
 void QuickConnectModel::setQuery(const QString &query)
 {
     const FuzzyMatch::Pattern pattern(query);
+    const QString folded = FuzzyMatch::fold(query).simplified();
     beginResetModel();
     m_shown.clear();
     if (pattern.isEmpty()) {
         m_shown.resize(size_t(m_entries.size()));
         for (size_t i = 0; i < m_shown.size(); ++i)
             m_shown[i] = int(i);
+        m_lastQuery.clear();
+        m_lastMatched.clear();
         endResetModel();
         return;
     }
+    // Letters added to the last word, or words added, only narrow the matches.
+    const bool narrowing = !m_lastQuery.isEmpty() && folded.startsWith(m_lastQuery);
+    std::vector<int> candidates;
+    if (!narrowing) {
+        candidates.resize(m_folded.size());
+        for (size_t i = 0; i < candidates.size(); ++i)
+            candidates[i] = int(i);
+    }
+    const std::vector<int> &pool = narrowing ? m_lastMatched : candidates;
+
     std::vector<std::pair<int, int>> scored;   // (score, entry)
-    for (size_t i = 0; i < m_folded.size(); ++i) {
-        const Folded &f = m_folded[i];
+    for (const int i : pool) {
+        const Folded &f = m_folded[size_t(i)];
         const FuzzyMatch::Field fields[] = {
             {f.name, NameWeight}, {f.host, HostWeight}, {f.user, UserWeight}, {f.where, WhereWeight}};
         const int score = pattern.match(fields, 4);
         if (score != FuzzyMatch::Pattern::NoMatch)
-            scored.emplace_back(score, int(i));
+            scored.emplace_back(score, i);
     }
+    std::vector<int> matched;
+    matched.reserve(scored.size());
+    for (const auto &s : scored)
+        matched.push_back(s.second);
     std::stable_sort(scored.begin(), scored.end(),
                      [](const std::pair<int, int> &a, const std::pair<int, int> &b) { return a.first > b.first; });
     m_shown.reserve(scored.size());
     for (const auto &s : scored)
         m_shown.push_back(s.second);
+    m_lastQuery = folded;
+    m_lastMatched = std::move(matched);
     endResetModel();
 }
 

@@ -103,6 +103,10 @@ private:
     QList<QuickConnectEntry> m_entries;
     std::vector<Folded> m_folded;
     std::vector<int> m_shown;
+    // The last query and the entries it matched, in entry order: a query
+    // that only adds to it can match no others.
+    QString m_lastQuery;
+    std::vector<int> m_lastMatched;
 };
 
 class QuickConnect : public QDialog

@@ -753,15 +753,16 @@ void Bookmarks::applyFilter(const QString &text)
         if (!parent)
             continue;   // a root: always shown
         if (!isBookmarkId(idOf(entry))) {
+            // Folded once per folder; its bookmarks share it.
             const QString above = paths.value(parent);
-            paths.insert(entry, above.isEmpty() ? entry->text(ColumnName)
-                                                : above + QLatin1Char('/') + entry->text(ColumnName));
+            const QString name = FuzzyMatch::fold(entry->text(ColumnName));
+            paths.insert(entry, above.isEmpty() ? name : above + QLatin1Char('/') + name);
             continue;
         }
         const QString name = FuzzyMatch::fold(entry->text(ColumnName));
         const QString host = FuzzyMatch::fold(entry->text(ColumnHost));
         const QString user = FuzzyMatch::fold(entry->text(ColumnUsername));
-        const QString path = FuzzyMatch::fold(paths.value(parent));
+        const QString path = paths.value(parent);
         const FuzzyMatch::Field fields[] = {{name, 0}, {host, 0}, {user, 0}, {path, 0}};
         if (pattern.match(fields, 4) == FuzzyMatch::Pattern::NoMatch)
             continue;

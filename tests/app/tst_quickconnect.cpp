@@ -232,6 +232,34 @@ private Q_SLOTS:
         QCOMPARE(c.trace(FixtureTrace::Calls), 0);
     }
 
+    // Typing narrows the list from the one before; erasing widens it again
+    // to what the shorter query finds afresh.
+    void erasingWidens()
+    {
+        Console c({QStringLiteral("good.dll")});
+        WndAMain &window = c.window();
+        QTRY_VERIFY(!window.bookmarksMenu()->actions().isEmpty());
+        fill(window.bookmarkFile().store(), QStringLiteral("10.0.0.1"));
+
+        QStringList fresh;
+        QStringList narrowed;
+        QStringList erased;
+        ModalScript script({onPalette([&](QuickConnect *p) {
+            QTest::keyClicks(p->queryEdit(), QStringLiteral("db"));
+            fresh = rows(p);
+            QTest::keyClicks(p->queryEdit(), QStringLiteral("pr"));
+            narrowed = rows(p);
+            QTest::keyClick(p->queryEdit(), Qt::Key_Backspace);
+            QTest::keyClick(p->queryEdit(), Qt::Key_Backspace);
+            erased = rows(p);
+        })});
+        window.quickConnectAction()->trigger();
+        QVERIFY(script.finished());
+        QCOMPARE(narrowed.size(), 2);
+        QVERIFY(fresh.size() > narrowed.size());
+        QCOMPARE(erased, fresh);
+    }
+
     // A locked file asks for its passphrase before the palette opens; given,
     // the bookmarks are searched (and the menu is filled); refused, the
     // palette says so and offers the rest.
