@@ -102,12 +102,27 @@
         <source>The folder is not empty</source>
         <translation>Složka není prázdná</translation>
     </message>
+    <message>
+        <source>Filter by name, host, user or folder</source>
+        <translation>Filtrovat podle názvu, hostitele, uživatele nebo složky</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Shody: %1</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
     <message>
         <source>Incorrect password</source>
         <translation>Nesprávná heslová fráze</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFit</name>
+    <message>
+        <source>More...</source>
+        <translation>Další...</translation>
     </message>
 </context>
 <context>
@@ -218,6 +233,41 @@ Server vyžaduje hlavní verzi %1, vedlejší verzi %2 a verzi Vextor %3.</trans
     <message>
         <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
         <translation>ID aplikace „%1“ zadané na příkazovém řádku není číslo.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickConnect</name>
+    <message>
+        <source>The bookmarks are locked and are not searched.</source>
+        <translation>Záložky jsou zamčené a neprohledávají se.</translation>
+    </message>
+    <message>
+        <source>Bookmarks menu</source>
+        <translation>Nabídka záložek</translation>
+    </message>
+    <message>
+        <source>Bookmarks toolbar</source>
+        <translation>Panel záložek</translation>
+    </message>
+    <message>
+        <source>Its server application has no plug-in installed</source>
+        <translation>Pro jeho serverovou aplikaci není nainstalován žádný zásuvný modul</translation>
+    </message>
+    <message>
+        <source>Recent host</source>
+        <translation>Nedávný hostitel</translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation>Otevřená relace</translation>
+    </message>
+    <message>
+        <source>Quick connect</source>
+        <translation>Rychlé připojení</translation>
+    </message>
+    <message>
+        <source>Server name, host, user or folder</source>
+        <translation>Název serveru, hostitel, uživatel nebo složka</translation>
     </message>
 </context>
 <context>
@@ -577,6 +627,18 @@ Server vyžaduje hlavní verzi %1, vedlejší verzi %2 a verzi Vextor %3.</trans
     <message>
         <source>The administration plugin &quot;%1&quot; could not be started: its module is missing, damaged or not a plugin for this console.</source>
         <translation>Administrační zásuvný modul „%1“ nelze spustit: jeho soubor chybí, je poškozený nebo není zásuvným modulem pro tuto konzoli.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick connect...</source>
+        <translation>&amp;Rychlé připojení...</translation>
+    </message>
+    <message>
+        <source>Find a server by typing and connect to it</source>
+        <translation>Najít server psaním a připojit se k němu</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
     </message>
 </context>
 <context>

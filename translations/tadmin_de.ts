@@ -101,12 +101,27 @@
         <source>The folder is not empty</source>
         <translation>Der Ordner ist nicht leer</translation>
     </message>
+    <message>
+        <source>Filter by name, host, user or folder</source>
+        <translation>Nach Name, Host, Benutzer oder Ordner filtern</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Treffer: %1</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
     <message>
         <source>Incorrect password</source>
         <translation>Falsche Passphrase</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFit</name>
+    <message>
+        <source>More...</source>
+        <translation>Weitere...</translation>
     </message>
 </context>
 <context>
@@ -217,6 +232,41 @@ Der Server erfordert die Hauptversion %1, die Nebenversion %2 und die Vextor-Ver
     <message>
         <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
         <translation>Die in der Befehlszeile angegebene Anwendungs-ID „%1“ ist keine Zahl.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickConnect</name>
+    <message>
+        <source>The bookmarks are locked and are not searched.</source>
+        <translation>Die Lesezeichen sind gesperrt und werden nicht durchsucht.</translation>
+    </message>
+    <message>
+        <source>Bookmarks menu</source>
+        <translation>Lesezeichen-Menü</translation>
+    </message>
+    <message>
+        <source>Bookmarks toolbar</source>
+        <translation>Lesezeichen-Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Its server application has no plug-in installed</source>
+        <translation>Für seine Serveranwendung ist kein Plug-in installiert</translation>
+    </message>
+    <message>
+        <source>Recent host</source>
+        <translation>Letzter Host</translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation>Offene Sitzung</translation>
+    </message>
+    <message>
+        <source>Quick connect</source>
+        <translation>Schnellverbindung</translation>
+    </message>
+    <message>
+        <source>Server name, host, user or folder</source>
+        <translation>Servername, Host, Benutzer oder Ordner</translation>
     </message>
 </context>
 <context>
@@ -576,6 +626,18 @@ Der Server erfordert die Hauptversion %1, die Nebenversion %2 und die Vextor-Ver
     <message>
         <source>The administration plugin &quot;%1&quot; could not be started: its module is missing, damaged or not a plugin for this console.</source>
         <translation>Das Administrations-Plug-in „%1“ konnte nicht gestartet werden: Sein Modul fehlt, ist beschädigt oder ist kein Plug-in für diese Konsole.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick connect...</source>
+        <translation>&amp;Schnellverbindung...</translation>
+    </message>
+    <message>
+        <source>Find a server by typing and connect to it</source>
+        <translation>Einen Server durch Eintippen finden und verbinden</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
     </message>
 </context>
 <context>

@@ -101,12 +101,27 @@
         <source>The folder is not empty</source>
         <translation>Le dossier n&apos;est pas vide</translation>
     </message>
+    <message>
+        <source>Filter by name, host, user or folder</source>
+        <translation>Filtrer par nom, hôte, utilisateur ou dossier</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Résultats&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
     <message>
         <source>Incorrect password</source>
         <translation>Phrase secrète incorrecte</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFit</name>
+    <message>
+        <source>More...</source>
+        <translation>Plus...</translation>
     </message>
 </context>
 <context>
@@ -217,6 +232,41 @@ Le serveur requiert la version majeure %1, la version mineure %2 et la version V
     <message>
         <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
         <translation>L&apos;identifiant d&apos;application «&#xa0;%1&#xa0;» indiqué sur la ligne de commande n&apos;est pas un nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickConnect</name>
+    <message>
+        <source>The bookmarks are locked and are not searched.</source>
+        <translation>Les signets sont verrouillés et ne sont pas parcourus.</translation>
+    </message>
+    <message>
+        <source>Bookmarks menu</source>
+        <translation>Menu des signets</translation>
+    </message>
+    <message>
+        <source>Bookmarks toolbar</source>
+        <translation>Barre de signets</translation>
+    </message>
+    <message>
+        <source>Its server application has no plug-in installed</source>
+        <translation>Aucun plug-in n&apos;est installé pour son application serveur</translation>
+    </message>
+    <message>
+        <source>Recent host</source>
+        <translation>Hôte récent</translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation>Session ouverte</translation>
+    </message>
+    <message>
+        <source>Quick connect</source>
+        <translation>Connexion rapide</translation>
+    </message>
+    <message>
+        <source>Server name, host, user or folder</source>
+        <translation>Nom du serveur, hôte, utilisateur ou dossier</translation>
     </message>
 </context>
 <context>
@@ -576,6 +626,18 @@ Le serveur requiert la version majeure %1, la version mineure %2 et la version V
     <message>
         <source>The administration plugin &quot;%1&quot; could not be started: its module is missing, damaged or not a plugin for this console.</source>
         <translation>Le plug-in d&apos;administration «&#xa0;%1&#xa0;» n&apos;a pas pu être démarré&#xa0;: son module est absent, endommagé ou n&apos;est pas un plug-in pour cette console.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick connect...</source>
+        <translation>Connexion &amp;rapide...</translation>
+    </message>
+    <message>
+        <source>Find a server by typing and connect to it</source>
+        <translation>Trouver un serveur en tapant et s&apos;y connecter</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
     </message>
 </context>
 <context>

@@ -101,12 +101,27 @@
         <source>The folder is not empty</source>
         <translation>De map is niet leeg</translation>
     </message>
+    <message>
+        <source>Filter by name, host, user or folder</source>
+        <translation>Filteren op naam, host, gebruiker of map</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Treffers: %1</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
     <message>
         <source>Incorrect password</source>
         <translation>Onjuiste wachtwoordzin</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFit</name>
+    <message>
+        <source>More...</source>
+        <translation>Meer...</translation>
     </message>
 </context>
 <context>
@@ -217,6 +232,41 @@ De server vereist hoofdversie %1, subversie %2 en Vextor-versie %3.</translation
     <message>
         <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
         <translation>De toepassings-ID ‘%1’ op de opdrachtregel is geen getal.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickConnect</name>
+    <message>
+        <source>The bookmarks are locked and are not searched.</source>
+        <translation>De bladwijzers zijn vergrendeld en worden niet doorzocht.</translation>
+    </message>
+    <message>
+        <source>Bookmarks menu</source>
+        <translation>Bladwijzermenu</translation>
+    </message>
+    <message>
+        <source>Bookmarks toolbar</source>
+        <translation>Bladwijzerwerkbalk</translation>
+    </message>
+    <message>
+        <source>Its server application has no plug-in installed</source>
+        <translation>Voor de servertoepassing is geen plug-in geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Recent host</source>
+        <translation>Recente host</translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation>Open sessie</translation>
+    </message>
+    <message>
+        <source>Quick connect</source>
+        <translation>Snel verbinden</translation>
+    </message>
+    <message>
+        <source>Server name, host, user or folder</source>
+        <translation>Servernaam, host, gebruiker of map</translation>
     </message>
 </context>
 <context>
@@ -576,6 +626,18 @@ De server vereist hoofdversie %1, subversie %2 en Vextor-versie %3.</translation
     <message>
         <source>The administration plugin &quot;%1&quot; could not be started: its module is missing, damaged or not a plugin for this console.</source>
         <translation>De beheer-plug-in ‘%1’ kon niet worden gestart: de module ontbreekt, is beschadigd of is geen plug-in voor deze console.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick connect...</source>
+        <translation>&amp;Snel verbinden...</translation>
+    </message>
+    <message>
+        <source>Find a server by typing and connect to it</source>
+        <translation>Een server vinden door te typen en ermee verbinden</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
     </message>
 </context>
 <context>

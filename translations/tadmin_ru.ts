@@ -102,12 +102,27 @@
         <source>The folder is not empty</source>
         <translation>Папка не пуста</translation>
     </message>
+    <message>
+        <source>Filter by name, host, user or folder</source>
+        <translation>Фильтр по имени, узлу, пользователю или папке</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Совпадений: %1</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
     <message>
         <source>Incorrect password</source>
         <translation>Неверная парольная фраза</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFit</name>
+    <message>
+        <source>More...</source>
+        <translation>Ещё...</translation>
     </message>
 </context>
 <context>
@@ -218,6 +233,41 @@ Server requires major version %1, minor version %2, and Vextor version %3.</sour
     <message>
         <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
         <translation>Идентификатор приложения «%1», указанный в командной строке, не является числом.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickConnect</name>
+    <message>
+        <source>The bookmarks are locked and are not searched.</source>
+        <translation>Закладки заблокированы, поиск по ним не выполняется.</translation>
+    </message>
+    <message>
+        <source>Bookmarks menu</source>
+        <translation>Меню закладок</translation>
+    </message>
+    <message>
+        <source>Bookmarks toolbar</source>
+        <translation>Панель закладок</translation>
+    </message>
+    <message>
+        <source>Its server application has no plug-in installed</source>
+        <translation>Для его серверного приложения не установлен модуль</translation>
+    </message>
+    <message>
+        <source>Recent host</source>
+        <translation>Недавний узел</translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation>Открытый сеанс</translation>
+    </message>
+    <message>
+        <source>Quick connect</source>
+        <translation>Быстрое подключение</translation>
+    </message>
+    <message>
+        <source>Server name, host, user or folder</source>
+        <translation>Имя сервера, узел, пользователь или папка</translation>
     </message>
 </context>
 <context>
@@ -577,6 +627,18 @@ Server requires major version %1, minor version %2, and Vextor version %3.</sour
     <message>
         <source>The administration plugin &quot;%1&quot; could not be started: its module is missing, damaged or not a plugin for this console.</source>
         <translation>Не удалось запустить модуль администрирования «%1»: его файл отсутствует, повреждён или не является модулем для этой консоли.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick connect...</source>
+        <translation>&amp;Быстрое подключение...</translation>
+    </message>
+    <message>
+        <source>Find a server by typing and connect to it</source>
+        <translation>Найти сервер, набрав его имя, и подключиться к нему</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
     </message>
 </context>
 <context>

@@ -102,12 +102,27 @@
         <source>The folder is not empty</source>
         <translation>Priečinok nie je prázdny</translation>
     </message>
+    <message>
+        <source>Filter by name, host, user or folder</source>
+        <translation>Filtrovať podľa názvu, hostiteľa, používateľa alebo priečinka</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Zhody: %1</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
     <message>
         <source>Incorrect password</source>
         <translation>Nesprávna heslová fráza</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFit</name>
+    <message>
+        <source>More...</source>
+        <translation>Ďalšie...</translation>
     </message>
 </context>
 <context>
@@ -218,6 +233,41 @@ Server vyžaduje hlavnú verziu %1, vedľajšiu verziu %2 a verziu Vextor %3.</t
     <message>
         <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
         <translation>ID aplikácie „%1“ zadané v príkazovom riadku nie je číslo.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickConnect</name>
+    <message>
+        <source>The bookmarks are locked and are not searched.</source>
+        <translation>Záložky sú zamknuté a neprehľadávajú sa.</translation>
+    </message>
+    <message>
+        <source>Bookmarks menu</source>
+        <translation>Ponuka záložiek</translation>
+    </message>
+    <message>
+        <source>Bookmarks toolbar</source>
+        <translation>Panel záložiek</translation>
+    </message>
+    <message>
+        <source>Its server application has no plug-in installed</source>
+        <translation>Pre jeho serverovú aplikáciu nie je nainštalovaný žiadny zásuvný modul</translation>
+    </message>
+    <message>
+        <source>Recent host</source>
+        <translation>Nedávny hostiteľ</translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation>Otvorená relácia</translation>
+    </message>
+    <message>
+        <source>Quick connect</source>
+        <translation>Rýchle pripojenie</translation>
+    </message>
+    <message>
+        <source>Server name, host, user or folder</source>
+        <translation>Názov servera, hostiteľ, používateľ alebo priečinok</translation>
     </message>
 </context>
 <context>
@@ -577,6 +627,18 @@ Server vyžaduje hlavnú verziu %1, vedľajšiu verziu %2 a verziu Vextor %3.</t
     <message>
         <source>The administration plugin &quot;%1&quot; could not be started: its module is missing, damaged or not a plugin for this console.</source>
         <translation>Administračný zásuvný modul „%1“ sa nepodarilo spustiť: jeho súbor chýba, je poškodený alebo nie je zásuvným modulom pre túto konzolu.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick connect...</source>
+        <translation>&amp;Rýchle pripojenie...</translation>
+    </message>
+    <message>
+        <source>Find a server by typing and connect to it</source>
+        <translation>Nájsť server písaním a pripojiť sa k nemu</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
     </message>
 </context>
 <context>
