@@ -11,6 +11,7 @@
 #include "tovan/pluginwindow.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -331,7 +332,14 @@ QuickConnect::QuickConnect(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::F
     m_note->setObjectName(QStringLiteral("note"));
     m_note->setVisible(false);
 
-    auto *layout = new QVBoxLayout(this);
+    // Without a title bar of its own, a raised frame sets it off from the
+    // window below.
+    auto *frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
     layout->addWidget(m_query);
@@ -362,6 +370,22 @@ void QuickConnect::search()
 {
     m_model->setQuery(m_query->text());
     selectFirstEnabled();
+    fitHeight();
+}
+
+void QuickConnect::fitHeight()
+{
+    // As tall as the matches need, from three rows to MaxRows.
+    const int row = qMax(1, m_view->sizeHintForRow(0) > 0 ? m_view->sizeHintForRow(0) : fontMetrics().height() + 4);
+    const int rows = qBound(3, m_model->rowCount(), MaxRows);
+    const int viewHeight = rows * row + 2 * m_view->frameWidth();
+    if (m_view->height() == viewHeight && m_view->minimumHeight() == viewHeight)
+        return;
+    m_view->setFixedHeight(viewHeight);
+    if (layout()) {
+        layout()->activate();
+        resize(width(), sizeHint().height());
+    }
 }
 
 void QuickConnect::selectFirstEnabled()

@@ -137,6 +137,9 @@ private:
     void search();
     void choose(const QModelIndex &index, bool log);
     void selectFirstEnabled();
+    void fitHeight();
+
+    static constexpr int MaxRows = 14;
 
     QLineEdit *m_query = nullptr;
     QTreeView *m_view = nullptr;

@@ -44,7 +44,7 @@ const QString kColumnsKey = QStringLiteral("bookmark_manager_columns");
 const QString kColumnsPath = QStringLiteral("/Admin/bookmark_manager_columns");
 // The Name column keeps at least this much when the Host column is sized to
 // its contents at first start.
-constexpr int kNameRoom = 200;
+constexpr int kNameRoom = 280;
 constexpr int kMaxFirstHostWidth = 360;
 
 bool isFolderId(int id) { return id > 10; }
@@ -856,9 +856,12 @@ void Bookmarks::restoreSizes()
     }
     const int fixedColumns =
         header->sectionSize(ColumnApplication) + header->sectionSize(ColumnHost) + header->sectionSize(ColumnUsername);
-    layout()->activate();
-    const int around = width() - m_lvTree->viewport()->width();
-    const int needed = fixedColumns + kNameRoom + around + m_lvTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // Beside the tree's viewport: the margins, the column of arrow buttons,
+    // the tree's frame and its scroll bar.
+    const QMargins margins = layout()->contentsMargins();
+    const int around = margins.left() + margins.right() + 6 + m_btnUp->sizeHint().width()
+                     + 2 * m_lvTree->frameWidth() + m_lvTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int needed = fixedColumns + kNameRoom + around;
     if (needed > width())
         resize(qMin(needed, screen.width()), height());
 }

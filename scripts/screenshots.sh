@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Retakes the pictures in docs/images/ from the real program: the main window
-# with the demo plug-in connected, the connect dialog and the bookmark manager.
+# with the demo plug-in connected, the quick-connect palette, the connect
+# dialog and the bookmark manager.
 # Builds first, then runs everything on a virtual screen of its own (Xvfb with
 # openbox) under a private home folder, so the user's settings and bookmarks
 # are never touched.
@@ -13,7 +14,7 @@ build=${1:-build}
 out=$root/docs/images
 
 scripts/setup.sh
-tools=(xvfb openbox imagemagick xdotool)
+tools=(xvfb openbox imagemagick xdotool x11-utils)
 missing=()
 for p in "${tools[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -139,6 +140,21 @@ key() { # window id, keys...
   sleep 0.3
   xdotool key "$@"
 }
+
+# The quick-connect palette over the main window, a few letters typed: the
+# bookmarks and the open session that match.
+key "$main" ctrl+k
+palette=$(window '^Quick connect$')
+sleep 0.3
+xdotool type --delay 120 'de'
+sleep 1
+# The main window as it lies on the screen, frame included, with the palette.
+geometry=$(xwininfo -frame -id "$main" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+  /Width:/ {w=$NF} /Height:/ {h=$NF} END {printf "%dx%d+%d+%d", w, h, x, y}')
+import -silent -window root -crop "$geometry" +repage "$out/quick-connect.png"
+echo "$out/quick-connect.png"
+key "$palette" Escape
+sleep 0.5
 
 key "$main" ctrl+n
 dialog=$(window '^Connect to server$')
