@@ -74,7 +74,7 @@ QList<QuickConnectEntry> QuickConnectSources::bookmarks(const BookmarkStore &sto
     QHash<int, Plugin> plugins;   // application id -> its plug-in
     const QString menuRoot = QuickConnect::tr("Bookmarks menu");
     const QString toolbarRoot = QuickConnect::tr("Bookmarks toolbar");
-    const QString missing = QuickConnect::tr("Its server application has no plug-in installed");
+    const QString missing = QuickConnect::tr("Plug-in not installed");
 
     QList<QuickConnectEntry> entries;
     entries.reserve(store.items.size());
@@ -334,12 +334,15 @@ QuickConnect::QuickConnect(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::F
 
     // Without a title bar of its own, a raised frame sets it off from the
     // window below.
-    auto *frame = new QFrame(this);
-    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    m_frame = new QFrame(this);
+    m_frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    m_frame->setFixedWidth(640);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(frame);
-    auto *layout = new QVBoxLayout(frame);
+    // Always exactly as large as the frame: it follows the matches' height.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    outer->addWidget(m_frame);
+    auto *layout = new QVBoxLayout(m_frame);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
     layout->addWidget(m_query);
@@ -351,7 +354,6 @@ QuickConnect::QuickConnect(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::F
         choose(index, QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
     });
 
-    resize(640, 380);
 }
 
 void QuickConnect::setEntries(QList<QuickConnectEntry> entries)
@@ -382,10 +384,9 @@ void QuickConnect::fitHeight()
     if (m_view->height() == viewHeight && m_view->minimumHeight() == viewHeight)
         return;
     m_view->setFixedHeight(viewHeight);
-    if (layout()) {
-        layout()->activate();
-        resize(width(), sizeHint().height());
-    }
+    // A window manager may place a resized window anew.
+    if (m_placed)
+        move(m_place);
 }
 
 void QuickConnect::selectFirstEnabled()
@@ -416,8 +417,10 @@ void QuickConnect::showEvent(QShowEvent *event)
         int width = qMin(qMax(frame.width() * 2 / 3, 480), frame.width());
         if (const QScreen *screen = owner->screen())
             width = qMin(width, screen->availableGeometry().width());
-        resize(width, height());
-        move(frame.x() + (frame.width() - width) / 2, frame.y() + qMin(60, frame.height() / 8));
+        m_frame->setFixedWidth(width);
+        m_place = QPoint(frame.x() + (frame.width() - width) / 2, frame.y() + qMin(60, frame.height() / 8));
+        m_placed = true;
+        move(m_place);
     }
     const int hostWidth = m_view->viewport()->width() / 4;
     m_view->header()->resizeSection(QuickConnectModel::ColumnHost, hostWidth);

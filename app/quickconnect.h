@@ -16,6 +16,7 @@
 
 class Desktop;
 class KontContainer;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QTreeView;
@@ -144,7 +145,10 @@ private:
     QLineEdit *m_query = nullptr;
     QTreeView *m_view = nullptr;
     QLabel *m_note = nullptr;
+    QFrame *m_frame = nullptr;
     QuickConnectModel *m_model = nullptr;
     QuickConnectEntry m_chosen;
     bool m_log = false;
+    QPoint m_place;        // where the palette was put when shown
+    bool m_placed = false;
 };

@@ -250,8 +250,8 @@ Server vyžaduje hlavní verzi %1, vedlejší verzi %2 a verzi Vextor %3.</trans
         <translation>Panel záložek</translation>
     </message>
     <message>
-        <source>Its server application has no plug-in installed</source>
-        <translation>Pro jeho serverovou aplikaci není nainstalován žádný zásuvný modul</translation>
+        <source>Plug-in not installed</source>
+        <translation>Zásuvný modul není nainstalován</translation>
     </message>
     <message>
         <source>Recent host</source>

@@ -249,8 +249,8 @@ Der Server erfordert die Hauptversion %1, die Nebenversion %2 und die Vextor-Ver
         <translation>Lesezeichen-Symbolleiste</translation>
     </message>
     <message>
-        <source>Its server application has no plug-in installed</source>
-        <translation>Für seine Serveranwendung ist kein Plug-in installiert</translation>
+        <source>Plug-in not installed</source>
+        <translation>Plug-in nicht installiert</translation>
     </message>
     <message>
         <source>Recent host</source>

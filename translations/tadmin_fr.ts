@@ -249,8 +249,8 @@ Le serveur requiert la version majeure %1, la version mineure %2 et la version V
         <translation>Barre de signets</translation>
     </message>
     <message>
-        <source>Its server application has no plug-in installed</source>
-        <translation>Aucun plug-in n&apos;est installé pour son application serveur</translation>
+        <source>Plug-in not installed</source>
+        <translation>Plug-in non installé</translation>
     </message>
     <message>
         <source>Recent host</source>

@@ -249,8 +249,8 @@ De server vereist hoofdversie %1, subversie %2 en Vextor-versie %3.</translation
         <translation>Bladwijzerwerkbalk</translation>
     </message>
     <message>
-        <source>Its server application has no plug-in installed</source>
-        <translation>Voor de servertoepassing is geen plug-in geïnstalleerd</translation>
+        <source>Plug-in not installed</source>
+        <translation>Plug-in niet geïnstalleerd</translation>
     </message>
     <message>
         <source>Recent host</source>

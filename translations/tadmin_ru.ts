@@ -250,8 +250,8 @@ Server requires major version %1, minor version %2, and Vextor version %3.</sour
         <translation>Панель закладок</translation>
     </message>
     <message>
-        <source>Its server application has no plug-in installed</source>
-        <translation>Для его серверного приложения не установлен модуль</translation>
+        <source>Plug-in not installed</source>
+        <translation>Модуль не установлен</translation>
     </message>
     <message>
         <source>Recent host</source>

@@ -250,8 +250,8 @@ Server vyžaduje hlavnú verziu %1, vedľajšiu verziu %2 a verziu Vextor %3.</t
         <translation>Panel záložiek</translation>
     </message>
     <message>
-        <source>Its server application has no plug-in installed</source>
-        <translation>Pre jeho serverovú aplikáciu nie je nainštalovaný žiadny zásuvný modul</translation>
+        <source>Plug-in not installed</source>
+        <translation>Zásuvný modul nie je nainštalovaný</translation>
     </message>
     <message>
         <source>Recent host</source>

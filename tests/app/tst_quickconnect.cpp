@@ -224,7 +224,7 @@ private Q_SLOTS:
         QVERIFY(closedByEscape);
         QCOMPARE(legacy, QStringList{QStringLiteral("legacy-db|127.0.0.1:%1|%2 (off)")
                                          .arg(server.portText(), QuickConnect::tr(
-                                                  "Its server application has no plug-in installed"))});
+                                                  "Plug-in not installed"))});
         QCOMPARE(bySecret, QStringList());
         QCOMPARE(all.size(), 5);
         QVERIFY(!all.join(QLatin1Char(' ')).contains(QLatin1String("zebra")));
