@@ -229,13 +229,6 @@ Server vyžaduje hlavní verzi %1, vedlejší verzi %2 a verzi Vextor %3.</trans
     </message>
 </context>
 <context>
-    <name>Startup</name>
-    <message>
-        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
-        <translation>ID aplikace „%1“ zadané na příkazovém řádku není číslo.</translation>
-    </message>
-</context>
-<context>
     <name>QuickConnect</name>
     <message>
         <source>The bookmarks are locked and are not searched.</source>
@@ -268,6 +261,13 @@ Server vyžaduje hlavní verzi %1, vedlejší verzi %2 a verzi Vextor %3.</trans
     <message>
         <source>Server name, host, user or folder</source>
         <translation>Název serveru, hostitel, uživatel nebo složka</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
+        <translation>ID aplikace „%1“ zadané na příkazovém řádku není číslo.</translation>
     </message>
 </context>
 <context>

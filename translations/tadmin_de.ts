@@ -228,13 +228,6 @@ Der Server erfordert die Hauptversion %1, die Nebenversion %2 und die Vextor-Ver
     </message>
 </context>
 <context>
-    <name>Startup</name>
-    <message>
-        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
-        <translation>Die in der Befehlszeile angegebene Anwendungs-ID „%1“ ist keine Zahl.</translation>
-    </message>
-</context>
-<context>
     <name>QuickConnect</name>
     <message>
         <source>The bookmarks are locked and are not searched.</source>
@@ -267,6 +260,13 @@ Der Server erfordert die Hauptversion %1, die Nebenversion %2 und die Vextor-Ver
     <message>
         <source>Server name, host, user or folder</source>
         <translation>Servername, Host, Benutzer oder Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
+        <translation>Die in der Befehlszeile angegebene Anwendungs-ID „%1“ ist keine Zahl.</translation>
     </message>
 </context>
 <context>

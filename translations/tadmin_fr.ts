@@ -228,13 +228,6 @@ Le serveur requiert la version majeure %1, la version mineure %2 et la version V
     </message>
 </context>
 <context>
-    <name>Startup</name>
-    <message>
-        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
-        <translation>L&apos;identifiant d&apos;application «&#xa0;%1&#xa0;» indiqué sur la ligne de commande n&apos;est pas un nombre.</translation>
-    </message>
-</context>
-<context>
     <name>QuickConnect</name>
     <message>
         <source>The bookmarks are locked and are not searched.</source>
@@ -267,6 +260,13 @@ Le serveur requiert la version majeure %1, la version mineure %2 et la version V
     <message>
         <source>Server name, host, user or folder</source>
         <translation>Nom du serveur, hôte, utilisateur ou dossier</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
+        <translation>L&apos;identifiant d&apos;application «&#xa0;%1&#xa0;» indiqué sur la ligne de commande n&apos;est pas un nombre.</translation>
     </message>
 </context>
 <context>

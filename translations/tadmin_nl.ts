@@ -228,13 +228,6 @@ De server vereist hoofdversie %1, subversie %2 en Vextor-versie %3.</translation
     </message>
 </context>
 <context>
-    <name>Startup</name>
-    <message>
-        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
-        <translation>De toepassings-ID ‘%1’ op de opdrachtregel is geen getal.</translation>
-    </message>
-</context>
-<context>
     <name>QuickConnect</name>
     <message>
         <source>The bookmarks are locked and are not searched.</source>
@@ -267,6 +260,13 @@ De server vereist hoofdversie %1, subversie %2 en Vextor-versie %3.</translation
     <message>
         <source>Server name, host, user or folder</source>
         <translation>Servernaam, host, gebruiker of map</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
+        <translation>De toepassings-ID ‘%1’ op de opdrachtregel is geen getal.</translation>
     </message>
 </context>
 <context>

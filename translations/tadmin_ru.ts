@@ -229,13 +229,6 @@ Server requires major version %1, minor version %2, and Vextor version %3.</sour
     </message>
 </context>
 <context>
-    <name>Startup</name>
-    <message>
-        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
-        <translation>Идентификатор приложения «%1», указанный в командной строке, не является числом.</translation>
-    </message>
-</context>
-<context>
     <name>QuickConnect</name>
     <message>
         <source>The bookmarks are locked and are not searched.</source>
@@ -268,6 +261,13 @@ Server requires major version %1, minor version %2, and Vextor version %3.</sour
     <message>
         <source>Server name, host, user or folder</source>
         <translation>Имя сервера, узел, пользователь или папка</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
+        <translation>Идентификатор приложения «%1», указанный в командной строке, не является числом.</translation>
     </message>
 </context>
 <context>

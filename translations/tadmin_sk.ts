@@ -229,13 +229,6 @@ Server vyžaduje hlavnú verziu %1, vedľajšiu verziu %2 a verziu Vextor %3.</t
     </message>
 </context>
 <context>
-    <name>Startup</name>
-    <message>
-        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
-        <translation>ID aplikácie „%1“ zadané v príkazovom riadku nie je číslo.</translation>
-    </message>
-</context>
-<context>
     <name>QuickConnect</name>
     <message>
         <source>The bookmarks are locked and are not searched.</source>
@@ -268,6 +261,13 @@ Server vyžaduje hlavnú verziu %1, vedľajšiu verziu %2 a verziu Vextor %3.</t
     <message>
         <source>Server name, host, user or folder</source>
         <translation>Názov servera, hostiteľ, používateľ alebo priečinok</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
+        <translation>ID aplikácie „%1“ zadané v príkazovom riadku nie je číslo.</translation>
     </message>
 </context>
 <context>
