@@ -44,11 +44,51 @@ void BookmarkCipher::encryptBlock(const std::uint8_t in[8], std::uint8_t out[8])
 
 void BookmarkCipher::refresh()
 {
-    // Bytes 8 to 15 of the register travel along unchanged: byte 8 becomes
-    // the mask of the ninth byte of the cycle.
+    // Bytes 9 to 15 of the register and the keystream block hold the initial
+    // vector for good; byte 8 of the register travels along and becomes the
+    // mask of the ninth byte of the cycle.
     m_position = 0;
-    std::memcpy(m_keyBlock, m_register, kRegisterSize);
+    m_keyBlock[8] = m_register[8];
     nettle_blowfish_encrypt(&m_blowfish, BLOWFISH_BLOCK_SIZE, m_keyBlock, m_register);
+}
+
+// Decrypting, the register of every cycle is the cipher text of the cycle
+// before, all known in advance: the block encryptions do not wait for each
+// other, and run as one batch of blocks. The bytes are those of the loop in
+// transform().
+void BookmarkCipher::decryptCycles(std::uint8_t *data, int cycles)
+{
+    constexpr int kChunk = 256;
+    std::uint8_t in[kChunk * 8];
+    std::uint8_t keystream[kChunk * 8];
+    while (cycles > 0) {
+        const int m = qMin(cycles, kChunk);
+        std::memcpy(in, m_register, 8);
+        for (int k = 1; k < m; ++k)
+            std::memcpy(in + 8 * k, data + 9 * (k - 1), 8);
+        nettle_blowfish_encrypt(&m_blowfish, size_t(8 * m), keystream, in);
+        std::uint8_t mask8 = m_register[8];
+        for (int k = 0; k < m; ++k) {
+            std::uint8_t *cycle = data + 9 * k;
+            if (k == m - 1) {
+                std::memcpy(m_register, cycle, 9);
+                std::memcpy(m_keyBlock, keystream + 8 * k, 8);
+                m_keyBlock[8] = mask8;
+            }
+            std::uint64_t text;
+            std::uint64_t mask;
+            std::memcpy(&text, cycle, 8);
+            std::memcpy(&mask, keystream + 8 * k, 8);
+            text ^= mask;
+            std::memcpy(cycle, &text, 8);
+            const std::uint8_t cipher8 = cycle[8];
+            cycle[8] = cipher8 ^ mask8;
+            mask8 = cipher8;
+        }
+        m_position = 9;
+        data += 9 * m;
+        cycles -= m;
+    }
 }
 
 // Encryption and decryption differ only in which side of the XOR feeds the
@@ -59,6 +99,13 @@ void BookmarkCipher::transform(std::uint8_t *data, int n)
     if (!data)
         return;
     while (n > 0) {
+        if (Decrypt && m_position > 8 && n >= 18) {
+            const int cycles = n / 9;
+            decryptCycles(data, cycles);
+            data += 9 * cycles;
+            n -= 9 * cycles;
+            continue;
+        }
         if (m_position > 8)
             refresh();
         if (m_position == 0 && n >= 9) {
@@ -142,6 +189,20 @@ struct DecodeTable
 };
 constexpr DecodeTable kDecode;
 
+// Two characters for each 12 bits, so that a group takes two lookups.
+struct PairTable
+{
+    char pair[4096][2];
+    constexpr PairTable() : pair()
+    {
+        for (int i = 0; i < 4096; ++i) {
+            pair[i][0] = kAlphabet[i >> 6];
+            pair[i][1] = kAlphabet[i & 63];
+        }
+    }
+};
+constexpr PairTable kPairs;
+
 qsizetype encodeGroups(const std::uint8_t *source, qsizetype n, char *target, qsizetype room)
 {
     if (!target || room <= 0)
@@ -150,22 +211,43 @@ qsizetype encodeGroups(const std::uint8_t *source, qsizetype n, char *target, qs
         n = 0;
     qsizetype out = 0;
     qsizetype i = 0;
-    while (i < n && room - out >= 5) {
-        const qsizetype left = n - i;
-        const std::uint32_t b0 = source[i];
-        const std::uint32_t b1 = left > 1 ? source[i + 1] : 0;
-        const std::uint32_t b2 = left > 2 ? source[i + 2] : 0;
-        const std::uint32_t bits = (b0 << 16) | (b1 << 8) | b2;
-        target[out] = kAlphabet[(bits >> 18) & 63];
-        target[out + 1] = kAlphabet[(bits >> 12) & 63];
-        target[out + 2] = left > 1 ? kAlphabet[(bits >> 6) & 63] : '=';
-        target[out + 3] = left > 2 ? kAlphabet[bits & 63] : '=';
+    // Whole groups while the room lasts, then the last one or two bytes.
+    while (n - i >= 3 && room - out >= 5) {
+        const std::uint32_t bits = (std::uint32_t(source[i]) << 16) | (std::uint32_t(source[i + 1]) << 8)
+            | source[i + 2];
+        std::memcpy(target + out, kPairs.pair[bits >> 12], 2);
+        std::memcpy(target + out + 2, kPairs.pair[bits & 4095], 2);
         out += 4;
         i += 3;
+    }
+    if (i < n && n - i < 3 && room - out >= 5) {
+        const std::uint32_t b1 = n - i > 1 ? source[i + 1] : 0;
+        const std::uint32_t bits = (std::uint32_t(source[i]) << 16) | (b1 << 8);
+        target[out] = kAlphabet[bits >> 18];
+        target[out + 1] = kAlphabet[(bits >> 12) & 63];
+        target[out + 2] = n - i > 1 ? kAlphabet[(bits >> 6) & 63] : '=';
+        target[out + 3] = '=';
+        out += 4;
     }
     target[out] = '\0';
     return out;
 }
+
+// The value of each byte that may stand in a group read in one step: an
+// alphabet character, looked up by its low seven bits. Everything else (the
+// terminator, "=", characters to skip) is -1 and takes the careful path.
+struct GroupTable
+{
+    std::int8_t value[256];
+    constexpr GroupTable() : value()
+    {
+        for (int c = 0; c < 256; ++c) {
+            const std::int8_t v = c == 0 ? kSkip : kDecode.value[c & 0x7f];
+            value[c] = v == kPad ? kSkip : v;
+        }
+    }
+};
+constexpr GroupTable kGroup;
 
 // Reads text up to its zero terminator or length characters, whichever
 // comes first.
@@ -178,9 +260,53 @@ qsizetype decodeGroups(const char *text, qsizetype length, std::uint8_t *target,
         std::uint8_t group[4] = {};
         bool pad[4] = {};
         int kept = 0;
+        const char *p = text;
         const char *const end = text + length;
-        for (const char *p = text; p != end && *p && room - written >= 4; ++p) {
-            const std::int8_t v = kDecode.value[static_cast<unsigned char>(*p) & 0x7f];
+        while (p != end && room - written >= 4) {
+            if (kept == 0) {
+                // Groups of four alphabet characters: the common case, a
+                // group at a time while the room lasts for each (the careful
+                // path below checks it at every character, but only writes
+                // at the fourth, so the check is the same).
+                const qsizetype groups = qMin((end - p) / 4, (room - written - 4) / 3 + 1);
+                const auto *u = reinterpret_cast<const unsigned char *>(p);
+                std::uint8_t *out = target + written;
+                qsizetype g = 0;
+                for (; g < groups; ++g, u += 4, out += 3) {
+                    const std::int32_t bits = (std::int32_t(kGroup.value[u[0]]) * (1 << 18))
+                        | (std::int32_t(kGroup.value[u[1]]) * (1 << 12))
+                        | (std::int32_t(kGroup.value[u[2]]) * (1 << 6)) | std::int32_t(kGroup.value[u[3]]);
+                    // Any character outside the alphabet reads as -1 and
+                    // sets the sign bit.
+                    if (bits < 0)
+                        break;
+                    out[0] = static_cast<std::uint8_t>(bits >> 16);
+                    out[1] = static_cast<std::uint8_t>(bits >> 8);
+                    out[2] = static_cast<std::uint8_t>(bits);
+                }
+                p += 4 * g;
+                written += 3 * g;
+                if (p == end || room - written < 4)
+                    break;
+                if (end - p == 4) {
+                    // The last group of a line, with its padding.
+                    const int a = kGroup.value[u[0]];
+                    const int b = kGroup.value[u[1]];
+                    const int c = kGroup.value[u[2]];
+                    const int d = kGroup.value[u[3]];
+                    const bool pad3 = kDecode.value[u[2] & 0x7f] == kPad;
+                    const bool pad4 = kDecode.value[u[3] & 0x7f] == kPad;
+                    if ((a | b) >= 0 && (d >= 0 || pad4) && (pad3 || (c >= 0 && pad4))) {
+                        target[written++] = static_cast<std::uint8_t>((a << 2) | (b >> 4));
+                        if (!pad3)
+                            target[written++] = static_cast<std::uint8_t>(((b & 15) << 4) | (c >> 2));
+                        break;
+                    }
+                }
+            }
+            if (!*p)
+                break;
+            const std::int8_t v = kDecode.value[static_cast<unsigned char>(*p++) & 0x7f];
             if (v == kSkip)
                 continue;
             pad[kept] = v == kPad;
@@ -219,12 +345,22 @@ int base64EncodedRoom(int n)
     return n <= 0 ? 1 : static_cast<int>(4 * ((static_cast<qint64>(n) + 2) / 3) + 1);
 }
 
+qsizetype base64EncodeInto(const std::uint8_t *source, qsizetype n, char *target)
+{
+    return encodeGroups(source, n, target, 4 * ((qMax<qsizetype>(n, 0) + 2) / 3) + 1);
+}
+
+qsizetype base64DecodeInto(QByteArrayView text, std::uint8_t *target)
+{
+    return decodeGroups(text.data(), text.size(), target, text.size());
+}
+
 QByteArray base64Encode(const QByteArray &bytes)
 {
     const qsizetype room = 4 * ((bytes.size() + 2) / 3) + 1;
     QByteArray out(room, Qt::Uninitialized);
-    const qsizetype n = encodeGroups(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                                     bytes.size(), out.data(), room);
+    const qsizetype n = base64EncodeInto(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                         bytes.size(), out.data());
     out.truncate(n);
     return out;
 }
@@ -234,8 +370,7 @@ QByteArray base64Decode(QByteArrayView text)
     // A room equal to the text's length always keeps every complete group:
     // each group of four characters yields at most three bytes.
     QByteArray out(text.size() + 1, Qt::Uninitialized);
-    const qsizetype n = decodeGroups(text.data(), text.size(),
-                                     reinterpret_cast<std::uint8_t *>(out.data()), text.size());
+    const qsizetype n = base64DecodeInto(text, reinterpret_cast<std::uint8_t *>(out.data()));
     out.truncate(n);
     return out;
 }

@@ -48,6 +48,8 @@ private:
     template <bool Decrypt> void transform(std::uint8_t *data, int n);
     template <bool Decrypt> void transform(QByteArray &data);
     void refresh();
+    // Decrypts whole cycles, starting at a refresh.
+    void decryptCycles(std::uint8_t *data, int cycles);
 
     blowfish_ctx m_blowfish{};                  // S-boxes, then the P-array
     std::uint8_t m_register[kRegisterSize]{};   // the feedback register
@@ -71,6 +73,15 @@ int base64Decode(const char *text, std::uint8_t *target, int targetSize);
 
 // Room that base64Encode needs to encode n bytes whole, terminator included.
 int base64EncodedRoom(int n);
+
+// Base64 of all n source bytes into target, which holds
+// base64EncodedRoom(n) bytes; returns the characters written, before the
+// terminating zero byte.
+qsizetype base64EncodeInto(const std::uint8_t *source, qsizetype n, char *target);
+// Decodes text, up to its end or a zero byte, with a room equal to its
+// length (as decodeLine does) into target, which holds text.size() + 1
+// bytes; returns the bytes written, before the terminating zero byte.
+qsizetype base64DecodeInto(QByteArrayView text, std::uint8_t *target);
 
 // Base64 of all bytes (never shortened).
 QByteArray base64Encode(const QByteArray &bytes);
