@@ -1,24 +1,39 @@
-// Times the bookmark file with 10,000 bookmarks in 500 folders, plain and
-// encrypted, and the feedback cipher against nettle's raw Blowfish.
-// Run: bench_bookmarks [rounds]. Prints the median of the rounds.
+// Times the bookmark file with 10,000 and 100,000 bookmarks (20 to a folder),
+// plain and encrypted, side by side with nettle's raw Blowfish over the same
+// bytes in the same run: the encrypted stream of a file carries every record
+// line's bytes once, so raw Blowfish over that many bytes is the floor an
+// encrypted load or save can reach.
+//
+// Run: bench_bookmarks [rounds] [--fastest] prints medians of the rounds, or
+//                                          the fastest round of each
+//      bench_bookmarks --profile WHAT N [B] runs only WHAT (load, save or
+//                                          build) N times on B bookmarks
+//                                          (10,000), for a profiler
 #include "bookmarkfile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
 namespace {
 
-void fill(BookmarkStore &store)
+const QByteArray kPassphrase = "benchmark passphrase";
+// Which of the sorted times a figure is: 0.5 the median, 0 the fastest
+// (steadier on a busy machine).
+double g_quantile = 0.5;
+
+void fill(BookmarkStore &store, int bookmarks)
 {
-    // 500 folders of 20 bookmarks each, in pre-order.
-    for (int f = 0; f < 500; ++f) {
+    // Folders of 20 bookmarks each, in pre-order.
+    for (int f = 0; f < bookmarks / 20; ++f) {
         const int folder = store.createFolder(QStringLiteral("Servers of site %1").arg(f), nullptr, 0);
         store.order.append(folder);
         for (int i = 0; i < 20; ++i) {
@@ -45,74 +60,146 @@ double medianMs(int rounds, const std::function<void()> &run)
         times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
     std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return times[size_t(double(times.size() - 1) * g_quantile)];
 }
 
-void benchFile(const QString &dir, bool encrypted, int rounds)
+void unlock(BookmarkFile &file)
+{
+    file.passphraseDigest = md5Digest(kPassphrase);
+    file.passphraseKnown = file.bookmarksEncrypted = true;
+}
+
+// What the cipher stream of an encrypted file covers: the check text and
+// every record line, without line ends.
+qsizetype streamBytes(BookmarkFile &plain)
+{
+    const QByteArray data = plain.serialize();
+    qsizetype lineEnds = 0;
+    for (const char c : data)
+        lineEnds += c == '\r' || c == '\n';
+    return data.size() - lineEnds - qsizetype(std::strlen("decrypted:")) + 15;
+}
+
+double rawBlowfishMs(qsizetype bytes, int rounds)
+{
+    QByteArray data((bytes + 7) / 8 * 8, 'x');
+    const QByteArray key = md5Digest(kPassphrase);
+    return medianMs(rounds, [&] {
+        blowfish_ctx raw;
+        nettle_blowfish_set_key(&raw, 16, reinterpret_cast<const std::uint8_t *>(key.constData()));
+        auto *p = reinterpret_cast<std::uint8_t *>(data.data());
+        nettle_blowfish_encrypt(&raw, static_cast<size_t>(data.size()), p, p);
+    });
+}
+
+// The feedback mode alone over the same number of bytes in one piece.
+double modeMs(qsizetype bytes, int rounds, bool decrypt)
+{
+    QByteArray data(bytes, 'x');
+    BookmarkCipher cipher;
+    return medianMs(rounds, [&] {
+        cipher.setKey(md5Digest(kPassphrase));
+        if (decrypt)
+            cipher.decrypt(data);
+        else
+            cipher.encrypt(data);
+    });
+}
+
+struct Figures
+{
+    double raw = 0;
+    double build = 0;   // encrypted bytes in memory
+    double save = 0;    // encrypted, to the disk
+    double load = 0;    // encrypted, from the disk
+};
+
+Figures benchSize(const QString &dir, int bookmarks, int rounds)
 {
     BookmarkStore store;
-    fill(store);
-    const QString path = dir + (encrypted ? QStringLiteral("/enc.bkm") : QStringLiteral("/plain.bkm"));
-    BookmarkFile file(store, path);
-    if (encrypted) {
-        file.passphraseDigest = md5Digest("benchmark passphrase");
-        file.passphraseKnown = file.bookmarksEncrypted = true;
-    }
+    fill(store, bookmarks);
+    const int records = int(store.items.size() + store.folders.size());
+    const QString plainPath = dir + QStringLiteral("/plain-%1.bkm").arg(bookmarks);
+    const QString encPath = dir + QStringLiteral("/enc-%1.bkm").arg(bookmarks);
+    BookmarkFile plain(store, plainPath);
+    BookmarkFile encrypted(store, encPath);
+    unlock(encrypted);
+
+    Figures f;
+    const qsizetype bytes = streamBytes(plain);
     bool ok = true;
-    const double save = medianMs(rounds, [&] { ok = ok && !file.saveBookmarks().failed(); });
-    const double serialize = medianMs(rounds, [&] { file.serialize(); });
-    int loaded = 0;
-    const double load = medianMs(rounds, [&] {
-        BookmarkStore in;
-        BookmarkFile reader(in, path);
-        if (encrypted) {
-            reader.passphraseDigest = file.passphraseDigest;
-            reader.passphraseKnown = true;
-            reader.setCipherKey(reader.passphraseDigest);
+    const auto load = [&](const QString &path, bool isEncrypted) {
+        int loaded = 0;
+        std::vector<double> times;
+        for (int r = 0; r < rounds; ++r) {
+            // The store outlives the timing: freeing it is no part of a load.
+            BookmarkStore in;
+            BookmarkFile reader(in, path);
+            QElapsedTimer t;
+            t.start();
+            if (isEncrypted) {
+                unlock(reader);
+                reader.setCipherKey(reader.passphraseDigest);
+            }
+            ok = ok && reader.loadBookmarks({}) == BookmarkFile::Loaded;
+            times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+            loaded = int(in.items.size() + in.folders.size());
         }
-        reader.loadBookmarks({});
-        loaded = static_cast<int>(in.items.size() + in.folders.size());
-    });
-    std::printf("%-9s file %8.1f KB  save %6.2f ms (of which building %5.2f ms)  load %6.2f ms  records %d%s\n",
-                encrypted ? "encrypted" : "plain", static_cast<double>(QFileInfo(path).size()) / 1024.0,
-                save, serialize, load, loaded, ok ? "" : "  SAVE FAILED");
+        std::sort(times.begin(), times.end());
+        const double ms = times[size_t(double(times.size() - 1) * g_quantile)];
+        ok = ok && loaded == records;
+        return ms;
+    };
+
+    // Interleaved, so that a busy machine slows all of them alike.
+    f.raw = rawBlowfishMs(bytes, rounds);
+    const double plainSave = medianMs(rounds, [&] { ok = ok && !plain.saveBookmarks().failed(); });
+    const double plainLoad = load(plainPath, false);
+    f.build = medianMs(rounds, [&] { encrypted.serialize(); });
+    f.save = medianMs(rounds, [&] { ok = ok && !encrypted.saveBookmarks().failed(); });
+    f.load = load(encPath, true);
+    const double encMode = modeMs(bytes, rounds, false);
+    const double decMode = modeMs(bytes, rounds, true);
+    const double raw2 = rawBlowfishMs(bytes, rounds);
+    f.raw = std::min(f.raw, raw2);
+
+    std::printf("\n%d bookmarks in %d folders: plain file %.2f MB, encrypted file %.2f MB, cipher stream %.2f MB%s\n",
+                bookmarks, bookmarks / 20, double(QFileInfo(plainPath).size()) / 1e6,
+                double(QFileInfo(encPath).size()) / 1e6, double(bytes) / 1e6, ok ? "" : "  FAILED");
+    std::printf("  raw Blowfish (nettle, ECB) over the stream  %8.2f ms\n", f.raw);
+    std::printf("  the feedback mode alone: encrypting         %8.2f ms  %5.2f x raw\n", encMode, encMode / f.raw);
+    std::printf("                           decrypting         %8.2f ms  %5.2f x raw\n", decMode, decMode / f.raw);
+    std::printf("  encrypted load                              %8.2f ms  %5.2f x raw\n", f.load, f.load / f.raw);
+    std::printf("  encrypted save (to the disk, synced)        %8.2f ms  %5.2f x raw\n", f.save, f.save / f.raw);
+    std::printf("  encrypted save, bytes built in memory       %8.2f ms  %5.2f x raw\n", f.build, f.build / f.raw);
+    std::printf("  plain load                                  %8.2f ms\n", plainLoad);
+    std::printf("  plain save (to the disk, synced)            %8.2f ms\n", plainSave);
+    return f;
 }
 
-void benchCipher(int rounds)
+int profile(const QString &dir, const QByteArray &what, int runs, int bookmarks)
 {
-    const int size = 8 * 1024 * 1024;
-    QByteArray data(size, 'x');
-    const QByteArray key = md5Digest("throughput");
-
-    blowfish_ctx raw;
-    nettle_blowfish_set_key(&raw, 16, reinterpret_cast<const std::uint8_t *>(key.constData()));
-    const double rawMs = medianMs(rounds, [&] {
-        auto *p = reinterpret_cast<std::uint8_t *>(data.data());
-        nettle_blowfish_encrypt(&raw, static_cast<size_t>(size), p, p);
-    });
-
-    BookmarkCipher cipher;
-    cipher.setKey(key);
-    const double modeMs = medianMs(rounds, [&] { cipher.encrypt(data); });
-
-    const int lines = 100000;
-    QByteArray line("username:administrator-of-the-database");
-    const double lineMs = medianMs(rounds, [&] {
-        for (int i = 0; i < lines; ++i)
-            encodeLine(cipher, line, true);
-    });
-
-    const double mb = size / (1024.0 * 1024.0);
-    std::printf("cipher    raw Blowfish (ECB, nettle) %7.1f MB/s\n", mb / (rawMs / 1000.0));
-    std::printf("cipher    nine-byte feedback mode    %7.1f MB/s  (%.0f%% of raw)\n",
-                mb / (modeMs / 1000.0), 100.0 * rawMs / modeMs);
-    std::printf("cipher    encodeLine, %d-byte lines  %7.1f MB/s\n", static_cast<int>(line.size()),
-                lines * static_cast<double>(line.size()) / (1024.0 * 1024.0) / (lineMs / 1000.0));
-    const double keyMs = medianMs(rounds, [&] {
-        for (int i = 0; i < 100; ++i)
-            cipher.setKey(key);
-    });
-    std::printf("cipher    key schedule               %7.3f ms per key\n", keyMs / 100.0);
+    BookmarkStore store;
+    fill(store, bookmarks);
+    const QString path = dir + QStringLiteral("/enc.bkm");
+    BookmarkFile file(store, path);
+    unlock(file);
+    if (file.saveBookmarks().failed())
+        return 1;
+    for (int i = 0; i < runs; ++i) {
+        if (what == "save") {
+            file.saveBookmarks();
+        } else if (what == "build") {
+            file.serialize();
+        } else {
+            BookmarkStore in;
+            BookmarkFile reader(in, path);
+            unlock(reader);
+            reader.setCipherKey(reader.passphraseDigest);
+            reader.loadBookmarks({});
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -120,15 +207,29 @@ void benchCipher(int rounds)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 9;
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
-    std::printf("10,000 bookmarks in 500 folders, median of %d rounds\n", rounds);
-    benchFile(dir.path(), false, rounds);
-    benchFile(dir.path(), true, rounds);
-    benchCipher(rounds);
+    const QStringList args = app.arguments();
+    if (args.size() > 3 && args.at(1) == QLatin1String("--profile"))
+        return profile(dir.path(), args.at(2).toLatin1(), qMax(1, args.at(3).toInt()),
+                       args.size() > 4 ? qMax(20, args.at(4).toInt()) : 10000);
+
+    int rounds = 9;
+    for (const QString &arg : args.mid(1)) {
+        if (arg == QLatin1String("--fastest"))
+            g_quantile = 0;
+        else
+            rounds = qMax(1, arg.toInt());
+    }
+    std::printf("bookmark file, %s of %d rounds (100,000: of %d)\n", g_quantile == 0 ? "fastest" : "median",
+                rounds, qMax(3, rounds / 3));
+    const Figures small = benchSize(dir.path(), 10000, rounds);
+    const Figures large = benchSize(dir.path(), 100000, qMax(3, rounds / 3));
+    std::printf("\n100,000 against 10,000: load %.1f x, save %.1f x, in-memory save %.1f x, raw Blowfish %.1f x\n",
+                large.load / small.load, large.save / small.save, large.build / small.build,
+                large.raw / small.raw);
     return 0;
 }
