@@ -237,7 +237,7 @@ void WndAMain::openBookmarkEntry(int id, bool log)
         // reaches the file this way.
         if (file.passphraseKnown)
             file.setCipherKey(file.passphraseDigest);
-        reportBookmarkSaveFailure(this, file.saveBookmarks());
+        saveBookmarkFile(this, file);
         m_bookmarkTimer->start(RebuildDelayMs);
         return;
     }

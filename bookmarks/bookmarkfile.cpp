@@ -1,12 +1,25 @@
 #include "bookmarkfile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <QVarLengthArray>
 
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,19 +27,59 @@ constexpr char kHeaderPlain[] = "decrypted:";
 constexpr char kHeaderEncrypted[] = "encrypted:";
 constexpr int kHeaderLength = 10;
 constexpr char kLineEnd[] = "\r\n";
+constexpr char kKeptInfix[] = ".damaged-";
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 // The integer after a key; anything that is not a whole decimal int reads
 // as 0, as do values whose negation would overflow.
 int intAfter(QByteArrayView line, int keyLength)
 {
+    const QByteArrayView digits = line.sliced(keyLength);
+    // Plain digits, as the writer puts them, without the general parser.
+    const qsizetype sign = !digits.isEmpty() && digits.front() == '-' ? 1 : 0;
+    const qsizetype count = digits.size() - sign;
+    if (count > 0 && count <= 9) {
+        int value = 0;
+        qsizetype i = sign;
+        for (; i < digits.size(); ++i) {
+            const unsigned d = static_cast<unsigned char>(digits[i]) - unsigned('0');
+            if (d > 9)
+                break;
+            value = value * 10 + int(d);
+        }
+        if (i == digits.size())
+            return sign ? -value : value;
+    }
     bool ok = false;
-    const int value = line.sliced(keyLength).toInt(&ok, 10);
+    const int value = digits.toInt(&ok, 10);
     return ok ? value : 0;
+}
+
+bool isAscii(const char *data, qsizetype n)
+{
+    std::uint64_t any = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        any |= word;
+    }
+    for (; i < n; ++i)
+        any |= static_cast<unsigned char>(data[i]);
+    return (any & 0x8080808080808080ull) == 0;
 }
 
 QString textAfter(QByteArrayView line, int keyLength)
 {
-    return QString::fromLocal8Bit(line.sliced(keyLength));
+    const QByteArrayView text = line.sliced(keyLength);
+    // ASCII reads the same in every local 8-bit encoding, without a decoder.
+    if (isAscii(text.data(), text.size()))
+        return QString::fromLatin1(text);
+    return QString::fromLocal8Bit(text);
 }
 
 // Calls fn with each line of data, without its line end (CR LF or LF),
@@ -34,19 +87,66 @@ QString textAfter(QByteArrayView line, int keyLength)
 template<typename Fn>
 void forEachLine(const QByteArray &data, Fn &&fn)
 {
-    qsizetype pos = 0;
-    while (pos < data.size()) {
-        qsizetype end = data.indexOf('\n', pos);
-        const qsizetype next = end < 0 ? data.size() : end + 1;
-        if (end < 0)
-            end = data.size();
-        if (end > pos && data.at(end - 1) == '\r')
-            --end;
-        if (!fn(QByteArrayView(data.constData() + pos, end - pos)))
+    const char *const begin = data.constData();
+    const char *const end = begin + data.size();
+    const char *p = begin;
+    while (p < end) {
+        const char *eol = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+        const char *next = eol ? eol + 1 : end;
+        if (!eol)
+            eol = end;
+        if (eol > p && eol[-1] == '\r')
+            --eol;
+        if (!fn(QByteArrayView(p, eol - p)))
             return;
-        pos = next;
+        p = next;
     }
 }
+
+// A growing byte buffer written through a raw pointer: the writer and the
+// reader fill it a line at a time, and QByteArray's own appends cost more
+// than the cipher for lines this short.
+class Bytes
+{
+public:
+    void reserve(qsizetype n)
+    {
+        if (n > m_bytes.size())
+            m_bytes.resize(n);
+    }
+    // Room for n more bytes; commit() what was written there.
+    char *room(qsizetype n)
+    {
+        if (m_size + n > m_bytes.size())
+            m_bytes.resize(qMax(m_bytes.size() * 2, m_size + n + 4096));
+        return m_bytes.data() + m_size;
+    }
+    void commit(qsizetype n) { m_size += n; }
+    void append(const char *data, qsizetype n)
+    {
+        std::memcpy(room(n), data, size_t(n));
+        m_size += n;
+    }
+    void append(QByteArrayView bytes) { append(bytes.data(), bytes.size()); }
+    void appendNumber(qint64 value)
+    {
+        char *p = room(24);
+        m_size += std::to_chars(p, p + 24, value).ptr - p;
+    }
+    char *data() { return m_bytes.data(); }
+    qsizetype size() const { return m_size; }
+    void clear() { m_size = 0; }
+    QByteArray take()
+    {
+        m_bytes.truncate(m_size);
+        m_size = 0;
+        return std::move(m_bytes);
+    }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_size = 0;
+};
 
 // Line breaks cannot live inside a line of the file; a stray one in a text
 // would split its record.
@@ -127,27 +227,177 @@ QByteArray textLine(RecordText field, const QString &text, bool encrypted)
     return keyOf(field).toByteArray() + bytes;
 }
 
-QByteArray passwordLine(const BookmarkItem &item, bool encrypted)
+// Appends the line of a text of ASCII characters whose line fits, as
+// textLine() would, and returns true; anything else is left to textLine().
+bool appendAsciiLine(Bytes &out, RecordText field, const QString &text, bool encrypted)
 {
-    if (!item.savePassword)
-        return QByteArrayLiteral("password:0");
-    return textLine(RecordText::Password, item.password, encrypted);
+    const QByteArrayView key = keyOf(field);
+    const qsizetype n = text.size();
+    const char16_t *const chars = reinterpret_cast<const char16_t *>(text.utf16());
+    if (field == RecordText::Password) {
+        char bytes[BookmarkLineLimits::kPlainLineBytes];
+        if (!bytesFit(field, n, encrypted) || n > qsizetype(sizeof bytes))
+            return false;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (chars[i] >= 0x80)
+                return false;
+            bytes[i] = char(chars[i]);
+        }
+        char *p = out.room(key.size() + base64EncodedRoom(int(n)));
+        std::memcpy(p, key.data(), size_t(key.size()));
+        out.commit(key.size() + base64EncodeInto(reinterpret_cast<const std::uint8_t *>(bytes), n, p + key.size()));
+        return true;
+    }
+    if (!bytesFit(field, n, encrypted))
+        return false;
+    char *p = out.room(key.size() + n);
+    std::memcpy(p, key.data(), size_t(key.size()));
+    p += key.size();
+    // One pass without branches; what it wrote counts only if every
+    // character was ASCII.
+    char16_t any = 0;
+    bool lineBreak = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = chars[i];
+        any |= c;
+        lineBreak |= (c == '\r') | (c == '\n');
+        p[i] = char(c);
+    }
+    if (any >= 0x80)
+        return false;
+    if (lineBreak) {
+        // A line break would split the record (see lineText()).
+        for (qsizetype i = 0; i < n; ++i) {
+            if (p[i] == '\r' || p[i] == '\n')
+                p[i] = ' ';
+        }
+    }
+    out.commit(key.size() + n);
+    return true;
 }
 
-bool readBounded(QIODevice &device, QByteArray *data)
+// Writes record lines in file order. A plain line goes out at once; an
+// encrypted one waits in a batch, and each batch goes through the cipher in
+// one call (the stream runs on across lines, so the bytes are the same as
+// line by line), then into Base64 line by line.
+class LineWriter
+{
+public:
+    LineWriter(Bytes &out, BookmarkCipher *cipher) : m_out(out), m_cipher(cipher) {}
+
+    // Where the current line's bytes go.
+    Bytes &line() { return m_cipher ? m_batch : m_out; }
+    void endLine()
+    {
+        if (!m_cipher) {
+            m_out.append(kLineEnd, 2);
+            return;
+        }
+        m_lengths.push_back(m_batch.size() - m_lineStart);
+        m_lineStart = m_batch.size();
+        if (m_batch.size() >= kBatchBytes)
+            flush();
+    }
+    void text(RecordText field, const QString &value)
+    {
+        const bool encrypted = m_cipher != nullptr;
+        if (!appendAsciiLine(line(), field, value, encrypted))
+            line().append(textLine(field, value, encrypted));
+        endLine();
+    }
+    void number(QByteArrayView key, qint64 value)
+    {
+        line().append(key);
+        line().appendNumber(value);
+        endLine();
+    }
+    void flush()
+    {
+        if (!m_cipher || m_lengths.empty())
+            return;
+        auto *bytes = reinterpret_cast<std::uint8_t *>(m_batch.data());
+        for (qsizetype done = 0; done < m_batch.size();) {
+            const int n = int(qMin<qsizetype>(m_batch.size() - done, 1 << 30));
+            m_cipher->encrypt(bytes + done, n);
+            done += n;
+        }
+        const std::uint8_t *p = bytes;
+        for (const qsizetype length : m_lengths) {
+            char *target = m_out.room(4 * ((length + 2) / 3) + 1 + 2);
+            const qsizetype n = base64EncodeInto(p, length, target);
+            target[n] = '\r';
+            target[n + 1] = '\n';
+            m_out.commit(n + 2);
+            p += length;
+        }
+        m_batch.clear();
+        m_lengths.clear();
+        m_lineStart = 0;
+    }
+
+private:
+    // Small enough to stay in the cache between the cipher and Base64.
+    static constexpr qsizetype kBatchBytes = 64 * 1024;
+
+    Bytes &m_out;
+    BookmarkCipher *m_cipher;
+    Bytes m_batch;
+    std::vector<qsizetype> m_lengths;
+    qsizetype m_lineStart = 0;
+};
+
+// The lines of one record, a bookmark (id 0 or lower) or a folder (10 or
+// higher); item or folder is null when the id has no record.
+void writeRecord(LineWriter &out, int id, const BookmarkItem *item, const BookmarkFolder *folder)
+{
+    if (id <= 0 && item) {
+        // Written as minus the id; -INT_MIN does not fit an int, so such an
+        // id reads back as 0.
+        out.number("item:", -static_cast<qint64>(id));
+        out.text(RecordText::Name, item->name);
+        out.number("parent:", item->parent);
+        out.number("application:", item->application);
+        out.text(RecordText::Host, item->host);
+        out.text(RecordText::Username, item->username);
+        if (item->savePassword) {
+            out.text(RecordText::Password, item->password);
+        } else {
+            out.line().append("password:0");
+            out.endLine();
+        }
+    } else if (id >= 10 && folder) {
+        out.number("folder:", id);
+        out.text(RecordText::Name, folder->name);
+        out.number("parent:", folder->parent);
+    }
+    // 1 to 9 are the roots and unused ids: nothing to write.
+}
+
+// Reads the rest of the device, at most limit bytes; false when there is
+// more or the read fails.
+bool readBounded(QIODevice &device, QByteArray *data, qint64 limit)
 {
     data->clear();
-    char chunk[64 * 1024];
+    const qint64 left = device.isSequential() ? -1 : device.size() - device.pos();
+    if (left > limit)
+        return false;
+    // One byte more than expected, so that the end shows in one read.
+    data->resize(left >= 0 ? qsizetype(left) + 1 : 64 * 1024);
+    qsizetype size = 0;
     for (;;) {
-        const qint64 n = device.read(chunk, sizeof chunk);
-        if (n < 0)
+        if (size == data->size())
+            data->resize(qsizetype(qMin<qint64>(qint64(size) * 2, limit + 1)));
+        const qint64 n = device.read(data->data() + size, data->size() - size);
+        if (n < 0 || size + n > limit) {
+            data->clear();
             return false;
+        }
         if (n == 0)
-            return true;
-        if (data->size() + n > BookmarkFile::kMaxFileBytes)
-            return false;
-        data->append(chunk, n);
+            break;
+        size += qsizetype(n);
     }
+    data->truncate(size);
+    return true;
 }
 
 // Short writes are retried so that a failure surfaces as an error: a write
@@ -162,13 +412,97 @@ bool writeAll(QIODevice &device, const QByteArray &data, QString *errorString)
             if (errorString) {
                 *errorString = device.errorString();
                 if (errorString->isEmpty())
-                    *errorString = QCoreApplication::translate("BookmarkFile", "Writing the bookmark file failed.");
+                    *errorString = BookmarkFile::tr("Writing the bookmark file failed.");
             }
             return false;
         }
         done += n;
     }
     return true;
+}
+
+// Writes data to path through a temporary file that replaces it only once
+// complete, readable by its owner only.
+bool saveWhole(const QString &path, const QByteArray &data, QString *errorString)
+{
+    QSaveFile file(path);
+    // Unbuffered, so that every write reports what reached the file: a
+    // buffered one that fails at the final flush still lets commit() replace
+    // the old file with a truncated one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *errorString = file.errorString();
+        return false;
+    }
+    // The file can hold passwords: owner only, whatever the old file had.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *errorString = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!writeAll(file, data, errorString)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *errorString = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QByteArray readAll(const QString &path, qint64 limit)
+{
+    QFile file(path);
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly))
+        readBounded(file, &data, limit);
+    return data;
+}
+
+// How a file on disk is protected, from its header.
+enum class Protection { Unknown, Plain, Encrypted };
+
+// The first header among the first lines of the file at path, and the text
+// after an "encrypted:" header.
+Protection headerOf(const QString &path, QByteArray *checkText)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Protection::Unknown;
+    // A header stands in the first line; blank lines before it are allowed.
+    const QByteArray start = file.read(4096);
+    Protection found = Protection::Unknown;
+    forEachLine(start, [&](QByteArrayView line) {
+        if (line.isEmpty())
+            return true;
+        if (line.startsWith(kHeaderPlain)) {
+            found = Protection::Plain;
+        } else if (line.startsWith(kHeaderEncrypted)) {
+            found = Protection::Encrypted;
+            *checkText = line.sliced(kHeaderLength).toByteArray();
+        }
+        return false;
+    });
+    return found;
+}
+
+// Lines of a file whose header is lost: nothing but Base64 text.
+bool looksEncrypted(QByteArrayView line)
+{
+    if (line.size() < 4)
+        return false;
+    for (const char c : line) {
+        const bool base64 = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+'
+            || c == '/' || c == '=';
+        if (!base64)
+            return false;
+    }
+    return true;
+}
+
+QString sizeInMegabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', bytes < 10 * 1024 * 1024 ? 1 : 0);
 }
 
 } // namespace
@@ -220,43 +554,38 @@ void BookmarkFile::setCipherKey(const QByteArray &digest)
 int BookmarkFile::loadBookmarks(const PassphrasePrompt &askPassphrase)
 {
     m_damageMessage.clear();
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Only a file that is there and could not be read needs guarding.
-        m_protectFile = QFileInfo::exists(m_path);
-        m_unreadableLines = 0;
+    m_keptCopy.clear();
+    m_overwriteQuestion.clear();
+    m_moveAsideTo.clear();
+    m_unreadableLines = 0;
+
+    const QFileInfo info(m_path);
+    if (!info.exists())
+        return CannotRead;   // nothing there to guard
+    QByteArray data;
+    if (info.isDir()) {
+        guardUnreadableFile(tr("there is a folder in its place."));
         return CannotRead;
     }
-    const int result = loadBookmarks(file, askPassphrase);
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        guardUnreadableFile(file.errorString());
+        return CannotRead;
+    }
+    if (!readBounded(file, &data, m_sizeLimit)) {
+        guardUnreadableFile(file.error() != QFileDevice::NoError
+                                ? file.errorString()
+                                : tr("it is larger than %1 MB.").arg(sizeInMegabytes(m_sizeLimit)));
+        return CannotRead;
+    }
     file.close();
+
+    const int result = parseData(data, askPassphrase);
     if (result != Loaded || m_unreadableLines == 0)
         return result;
-
-    // The records behind the unreadable lines are lost to this run, and the
-    // next save would drop them from the file: keep the file as it is now.
-    // One line has a text of its own: the built-in English has no plural
-    // forms, and the translations choose theirs for every other number.
-    const QString damaged = (m_unreadableLines == 1
-                                 ? QCoreApplication::translate("BookmarkFile",
-                                                               "The bookmark file %1 is damaged: one line could not "
-                                                               "be read, so some bookmarks may be missing.")
-                                 : QCoreApplication::translate("BookmarkFile",
-                                                               "The bookmark file %1 is damaged: %n lines could not "
-                                                               "be read, so some bookmarks may be missing.",
-                                                               nullptr, m_unreadableLines))
-                                .arg(QDir::toNativeSeparators(m_path));
-    QString error;
-    if (keepBackup(&error)) {
-        m_damageMessage = damaged + QStringLiteral("\n\n")
-            + QCoreApplication::translate("BookmarkFile", "The file as it was has been kept as %1.")
-                  .arg(QDir::toNativeSeparators(backupPath()));
-    } else {
-        m_protectFile = true;
-        m_damageMessage = damaged + QStringLiteral("\n\n")
-            + QCoreApplication::translate("BookmarkFile", "A copy of it could not be kept as %1 (%2), "
-                                                          "so the file will be left as it is.")
-                  .arg(QDir::toNativeSeparators(backupPath()), error);
-    }
+    // Encrypted lines without the header that says so match no key at all.
+    const bool headerLost = m_headerLost;
+    guardDamagedFile(data, headerLost);
     return result;
 }
 
@@ -264,23 +593,66 @@ int BookmarkFile::loadBookmarks(QIODevice &device, const PassphrasePrompt &askPa
 {
     m_unreadableLines = 0;
     QByteArray data;
-    if (!readBounded(device, &data)) {
-        m_protectFile = true;
+    if (!readBounded(device, &data, m_sizeLimit))
         return CannotRead;
-    }
+    return parseData(data, askPassphrase);
+}
 
+int BookmarkFile::parseData(const QByteArray &data, const PassphrasePrompt &askPassphrase)
+{
+    m_unreadableLines = 0;
+    m_headerLost = false;
     m_noName = QCoreApplication::translate("WndAMain", "no name");
     m_failed = QCoreApplication::translate("WndAMain", "failed");
     m_currentId = 0;
-    m_currentIsFolder = false;
+    m_currentItem = nullptr;
+    m_currentFolder = nullptr;
+
+    // Room for the records a file of this size holds at most, give or take:
+    // far fewer rehashes, and a hash table costs only a few bytes a slot.
+    m_store.items.reserve(m_store.items.size() + data.size() / 100);
+
+    bool sawHeader = false;
+    int readLines = 0;
+    bool unreadableLookEncrypted = true;
+    const auto parse = [&](QByteArrayView line) {
+        if (parseRecordLine(line)) {
+            ++readLines;
+        } else {
+            ++m_unreadableLines;
+            unreadableLookEncrypted = unreadableLookEncrypted && looksEncrypted(line);
+        }
+    };
+
+    // Encrypted lines are decoded into one batch and decrypted in one call:
+    // the stream runs on across lines, so the bytes are the same as line by
+    // line. Only a header, which may re-key the cipher, ends a batch early.
+    Bytes batch;
+    std::vector<qsizetype> lengths;
+    const auto flush = [&] {
+        auto *bytes = reinterpret_cast<std::uint8_t *>(batch.data());
+        for (qsizetype done = 0; done < batch.size();) {
+            const int n = int(qMin<qsizetype>(batch.size() - done, 1 << 30));
+            bookmarkCipher.decrypt(bytes + done, n);
+            done += n;
+        }
+        const char *p = batch.data();
+        for (const qsizetype length : lengths) {
+            parse(QByteArrayView(p, length));
+            p += length;
+        }
+        batch.clear();
+        lengths.clear();
+    };
 
     bool cancelled = false;
-    QByteArray decoded;
     forEachLine(data, [&](QByteArrayView line) {
         if (line.isEmpty())
             return true;
 
         if (line.startsWith(kHeaderEncrypted)) {
+            flush();
+            sawHeader = true;
             bookmarksEncrypted = true;
             if (passphraseKnown) {
                 // Only moves the stream past the check text; the caller keyed
@@ -295,101 +667,117 @@ int BookmarkFile::loadBookmarks(QIODevice &device, const PassphrasePrompt &askPa
             return true;
         }
         if (bookmarksEncrypted) {
-            decoded = decodeLine(bookmarkCipher, line);
-            line = decoded;
-        } else if (line.startsWith(kHeaderPlain)) {
+            char *target = batch.room(line.size() + 1);
+            const qsizetype n = base64DecodeInto(line, reinterpret_cast<std::uint8_t *>(target));
+            batch.commit(n);
+            lengths.push_back(n);
+            if (batch.size() >= 64 * 1024)
+                flush();
             return true;
         }
-        if (!parseRecordLine(line))
-            ++m_unreadableLines;
+        if (line.startsWith(kHeaderPlain)) {
+            sawHeader = true;
+            return true;
+        }
+        parse(line);
         return true;
     });
-    if (cancelled) {
-        m_protectFile = true;
+    if (cancelled)
         return Cancelled;
-    }
-    m_protectFile = false;
+    flush();
+    m_headerLost = !sawHeader && readLines == 0 && m_unreadableLines > 0 && unreadableLookEncrypted;
     return Loaded;
 }
 
 bool BookmarkFile::parseRecordLine(QByteArrayView line)
 {
-    if (line.startsWith("folder:")) {
+    enum Key { Other, Folder, Item, Parent, Name, Application, Host, Username, Password };
+    const auto is = [&line](const auto &key) {
+        constexpr qsizetype length = sizeof key - 1;
+        return line.size() >= length && std::memcmp(line.data(), key, size_t(length)) == 0;
+    };
+    Key key = Other;
+    switch (line.isEmpty() ? '\0' : line.front()) {
+    case 'f': key = is("folder:") ? Folder : Other; break;
+    case 'i': key = is("item:") ? Item : Other; break;
+    case 'p': key = is("parent:") ? Parent : is("password:") ? Password : Other; break;
+    case 'n': key = is("name:") ? Name : Other; break;
+    case 'a': key = is("application:") ? Application : Other; break;
+    case 'h': key = is("host:") ? Host : Other; break;
+    case 'u': key = is("username:") ? Username : Other; break;
+    default: break;
+    }
+
+    if (key == Folder) {
         m_currentId = intAfter(line, 7);
         m_store.order.append(m_currentId);
-        BookmarkFolder folder;
-        folder.id = m_currentId;
-        folder.name = m_noName;
-        folder.parent = BookmarkIds::MenuRoot;
-        m_store.folders.insert(m_currentId, folder);
+        BookmarkFolder &stored = *m_store.folders.emplace(m_currentId);
+        stored.id = m_currentId;
+        stored.name = m_noName;
+        stored.parent = BookmarkIds::MenuRoot;
         m_store.maxFolderId = qMax(m_store.maxFolderId, m_currentId);
-        m_currentIsFolder = true;
+        // Records are looked up once: until the next record starts, nothing
+        // is inserted, so the stored one stays where it is.
+        m_currentFolder = m_currentId != 0 ? &stored : nullptr;
+        m_currentItem = nullptr;
         return true;
     }
-    if (line.startsWith("item:")) {
+    if (key == Item) {
         const int written = intAfter(line, 5);
         m_currentId = written == std::numeric_limits<int>::min() ? 0 : -written;
         m_store.order.append(m_currentId);
-        BookmarkItem item;
-        item.id = m_currentId;
-        item.name = m_noName;
-        item.host = QStringLiteral("localhost");
-        item.username = m_failed;
-        item.savePassword = false;
-        item.parent = BookmarkIds::MenuRoot;
-        item.application = 1;
-        item.local = true;
-        m_store.items.insert(m_currentId, item);
+        BookmarkItem &stored = *m_store.items.emplace(m_currentId);
+        stored.id = m_currentId;
+        stored.name = m_noName;
+        stored.host = QStringLiteral("localhost");
+        stored.username = m_failed;
+        stored.savePassword = false;
+        stored.parent = BookmarkIds::MenuRoot;
+        stored.application = 1;
+        stored.local = true;
         m_store.minItemId = qMin(m_store.minItemId, m_currentId);
-        m_currentIsFolder = false;
+        m_currentItem = m_currentId != 0 ? &stored : nullptr;
+        m_currentFolder = nullptr;
         return true;
     }
-
-    const bool isParent = line.startsWith("parent:");
-    const bool isName = line.startsWith("name:");
-    const bool isApplication = line.startsWith("application:");
-    const bool isHost = line.startsWith("host:");
-    const bool isUsername = line.startsWith("username:");
-    const bool isPassword = line.startsWith("password:");
-    if (!(isParent || isName || isApplication || isHost || isUsername || isPassword))
+    if (key == Other)
         return false;
-    if (m_currentId == 0)
-        return true;
 
-    if (m_currentIsFolder) {
-        const auto it = m_store.folders.find(m_currentId);
-        if (it == m_store.folders.end())
-            return true;
-        if (isParent)
-            it->parent = intAfter(line, 7);
-        else if (isName)
-            it->name = textAfter(line, 5);
+    if (m_currentFolder) {
+        if (key == Parent)
+            m_currentFolder->parent = intAfter(line, 7);
+        else if (key == Name)
+            m_currentFolder->name = textAfter(line, 5);
         return true;
     }
-
-    const auto it = m_store.items.find(m_currentId);
-    if (it == m_store.items.end())
+    BookmarkItem *const item = m_currentItem;
+    if (!item)
         return true;
-    if (isParent) {
-        it->parent = intAfter(line, 7);
-    } else if (isApplication) {
-        it->application = intAfter(line, 12);
-    } else if (isName) {
-        it->name = textAfter(line, 5);
-    } else if (isHost) {
-        it->host = textAfter(line, 5);
-        it->local = it->host == QLatin1String("localhost");
-    } else if (isUsername) {
-        it->username = textAfter(line, 9);
-    } else {
-        // "password:" + flag + ":" + Base64 of the password's bytes.
-        it->savePassword = line.size() > 9 && line.sliced(9, 1).toInt() != 0;
-        it->password.clear();
-        if (it->savePassword) {
-            const QByteArray bytes = base64Decode(line.sliced(qMin<qsizetype>(11, line.size())));
-            if (!bytes.isEmpty())
-                it->password = QString::fromLocal8Bit(bytes);
+    switch (key) {
+    case Parent: item->parent = intAfter(line, 7); break;
+    case Application: item->application = intAfter(line, 12); break;
+    case Name: item->name = textAfter(line, 5); break;
+    case Host:
+        item->host = textAfter(line, 5);
+        item->local = item->host == QLatin1String("localhost");
+        break;
+    case Username: item->username = textAfter(line, 9); break;
+    default: {
+        // "password:" + flag + ":" + Base64 of the password's bytes. The flag
+        // counts when it reads as a non-zero number.
+        const char flag = line.size() > 9 ? line[9] : '\0';
+        item->savePassword = flag >= '1' && flag <= '9';
+        item->password.clear();
+        if (item->savePassword) {
+            const QByteArrayView text = line.sliced(qMin<qsizetype>(11, line.size()));
+            QVarLengthArray<char, 256> bytes(text.size() + 1);
+            const qsizetype n = base64DecodeInto(text, reinterpret_cast<std::uint8_t *>(bytes.data()));
+            if (n > 0)
+                item->password = isAscii(bytes.data(), n) ? QString::fromLatin1(bytes.data(), n)
+                                                          : QString::fromLocal8Bit(bytes.data(), n);
         }
+        break;
+    }
     }
     return true;
 }
@@ -397,51 +785,55 @@ bool BookmarkFile::parseRecordLine(QByteArrayView line)
 QByteArray BookmarkFile::serialize()
 {
     const bool encrypted = bookmarksEncrypted;
-    QByteArray data;
-    data.reserve(64 + m_store.order.size() * 160);
+    Bytes data;
+    // About what the lines of a bookmark take, so that the buffer rarely grows.
+    data.reserve(64 + m_store.order.size() * (encrypted ? 200 : 150));
     if (encrypted) {
         // Each save starts the stream afresh, so the header is the same for
         // the same passphrase and a reader can key once and read on.
         setCipherKey(passphraseDigest);
-        data += kHeaderEncrypted;
-        data += encodeLine(bookmarkCipher, QByteArray(kBookmarkCheckText), true);
+        data.append(kHeaderEncrypted);
+        data.append(encodeLine(bookmarkCipher, QByteArray(kBookmarkCheckText), true));
     } else {
-        data += kHeaderPlain;
+        data.append(kHeaderPlain);
     }
-    data += kLineEnd;
-    data += kLineEnd;
+    data.append(kLineEnd);
+    data.append(kLineEnd);
 
-    const auto put = [&](const QByteArray &line) {
-        data += encodeLine(bookmarkCipher, line, encrypted);
-        data += kLineEnd;
-    };
-    for (const int id : std::as_const(m_store.order)) {
-        if (id <= 0) {
-            const auto it = m_store.items.constFind(id);
-            if (it == m_store.items.cend())
-                continue;
-            // Written as minus the id; -INT_MIN cannot be, so such an id goes
-            // out as 0 rather than overflow.
-            const qint64 written = -static_cast<qint64>(id);
-            put("item:" + QByteArray::number(written));
-            put(textLine(RecordText::Name, it->name, encrypted));
-            put("parent:" + QByteArray::number(it->parent));
-            put("application:" + QByteArray::number(it->application));
-            put(textLine(RecordText::Host, it->host, encrypted));
-            put(textLine(RecordText::Username, it->username, encrypted));
-            put(passwordLine(*it, encrypted));
-        } else if (id >= 10) {
-            const auto it = m_store.folders.constFind(id);
-            if (it == m_store.folders.cend())
-                continue;
-            put("folder:" + QByteArray::number(id));
-            put(textLine(RecordText::Name, it->name, encrypted));
-            put("parent:" + QByteArray::number(it->parent));
+    LineWriter out(data, encrypted ? &bookmarkCipher : nullptr);
+    // The records lie scattered in memory. Looked up a few at a time before
+    // any is written, their cache misses overlap instead of queueing.
+    constexpr qsizetype kAhead = 32;
+    const BookmarkItem *items[kAhead];
+    const BookmarkFolder *folders[kAhead];
+    const qsizetype count = m_store.order.size();
+    for (qsizetype start = 0; start < count; start += kAhead) {
+        const qsizetype end = qMin(count, start + kAhead);
+        for (qsizetype i = start; i < end; ++i) {
+            const int id = m_store.order.at(i);
+            items[i - start] = nullptr;
+            folders[i - start] = nullptr;
+            if (id <= 0) {
+                const auto it = m_store.items.constFind(id);
+                if (it != m_store.items.cend()) {
+                    items[i - start] = &*it;
+                    __builtin_prefetch(it->name.constData());
+                    __builtin_prefetch(it->host.constData());
+                    __builtin_prefetch(it->username.constData());
+                }
+            } else if (id >= 10) {
+                const auto it = m_store.folders.constFind(id);
+                if (it != m_store.folders.cend())
+                    folders[i - start] = &*it;
+            }
         }
-        // 1 to 9 are the roots and unused ids: nothing to write.
+        for (qsizetype i = start; i < end; ++i)
+            writeRecord(out, m_store.order.at(i), items[i - start], folders[i - start]);
     }
-    return data;
+    out.flush();
+    return data.take();
 }
+
 
 bool BookmarkFile::writeBookmarks(QIODevice &device, QString *errorString)
 {
@@ -457,55 +849,84 @@ BookmarkFile::SaveResult BookmarkFile::saveBookmarks()
         result.status = SaveResult::SkippedLocked;
         return result;
     }
+    if (!m_overwriteQuestion.isEmpty()) {
+        result.status = SaveResult::NeedsConfirmation;
+        result.errorString = m_overwriteQuestion;
+        return result;
+    }
     result.status = SaveResult::Failed;
-    if (m_protectFile) {
-        result.errorString = QCoreApplication::translate("BookmarkFile",
-                                                         "The bookmark file %1 could not be read when the "
-                                                         "console started, so it was left as it is.")
-                                 .arg(QDir::toNativeSeparators(m_path));
+
+    const QByteArray data = serialize();
+    if (data.size() > m_sizeLimit) {
+        result.errorString = tr("The bookmark file would take %1 MB, more than the %2 MB the console reads back, "
+                                "so it was left as it is.")
+                                 .arg(sizeInMegabytes(data.size()), sizeInMegabytes(m_sizeLimit));
         return result;
     }
 
-    if (!m_backupKept && QFileInfo::exists(m_path)) {
+    if (!m_moveAsideTo.isEmpty()) {
+        // The user said yes to replacing a file this run could not read: it
+        // is moved aside under a name of its own, never overwritten.
+        QString target = m_moveAsideTo;
+        for (int attempt = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++attempt)
+            target = m_moveAsideTo + QLatin1Char('-') + QString::number(attempt);
+        if (QFileInfo::exists(m_path)
+            && ::renameat2(AT_FDCWD, QFile::encodeName(m_path).constData(), AT_FDCWD,
+                           QFile::encodeName(target).constData(), RENAME_NOREPLACE)
+                != 0) {
+            result.errorString = tr("The bookmark file %1 could not be moved to %2 (%3), so it was left as it is.")
+                                     .arg(native(m_path), native(target),
+                                          QString::fromLocal8Bit(std::strerror(errno)));
+            return result;
+        }
+        m_keptCopy = target;
+        m_moveAsideTo.clear();
+    }
+
+    if (!m_backupKept && QFileInfo::exists(m_path) && asStrongAsNewFile(m_path)) {
         QString error;
         if (!keepBackup(&error)) {
-            result.errorString = QCoreApplication::translate("BookmarkFile",
-                                                             "A copy of the bookmark file could not be kept "
-                                                             "as %1 (%2), so the file was left as it is.")
-                                     .arg(QDir::toNativeSeparators(backupPath()), error);
+            result.errorString = tr("A copy of the bookmark file could not be kept as %1 (%2), so the file was "
+                                    "left as it is.")
+                                     .arg(native(backupPath()), error);
             return result;
         }
     }
 
-    QSaveFile file(m_path);
-    // Unbuffered, so that every write reports what reached the file: a
-    // buffered one that fails at the final flush still lets commit() replace
-    // the old file with a truncated one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        result.errorString = file.errorString();
+    if (!saveWhole(m_path, data, &result.errorString))
         return result;
-    }
-    // The file can hold passwords: owner only, whatever the old file had.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        result.errorString = file.errorString();
-        file.cancelWriting();
-        return result;
-    }
-    QString error;
-    if (!writeBookmarks(file, &error)) {
-        file.cancelWriting();
-        result.errorString = error;
-        return result;
-    }
-    if (!file.commit()) {
-        result.errorString = file.errorString();
-        return result;
-    }
-    // From now on the file holds what this run wrote; the backup, if any,
-    // stays the file as it was before.
+    // From now on the file holds what this run wrote. The backup, if any,
+    // stays the file as it was before, unless that is weaker than the new
+    // one: the backup then becomes a copy of the new file.
     m_backupKept = true;
     result.status = SaveResult::Written;
+    result.errorString.clear();
+    const QString backup = backupPath();
+    if ((QFileInfo::exists(backup) || QFileInfo(backup).isSymLink()) && !asStrongAsNewFile(backup)) {
+        QString error;
+        if (!saveWhole(backup, data, &error) && !QFile::remove(backup)) {
+            result.warning = tr("The backup %1 keeps the bookmarks in their earlier form: it could be neither "
+                                "replaced nor removed (%2). Remove it yourself.")
+                                 .arg(native(backup), error);
+        }
+    }
     return result;
+}
+
+bool BookmarkFile::asStrongAsNewFile(const QString &path) const
+{
+    QByteArray checkText;
+    const Protection protection = headerOf(path, &checkText);
+    if (!bookmarksEncrypted) {
+        // Any form is as strong as a plain file; a backup in an encrypted
+        // form goes once the user has switched encryption off.
+        return protection != Protection::Encrypted;
+    }
+    if (protection != Protection::Encrypted)
+        return false;
+    BookmarkCipher cipher;
+    cipher.setKey(passphraseDigest);
+    return decodeLine(cipher, checkText) == QByteArrayView(kBookmarkCheckText);
 }
 
 bool BookmarkFile::keepBackup(QString *errorString)
@@ -518,35 +939,142 @@ bool BookmarkFile::keepBackup(QString *errorString)
         return false;
     }
     QByteArray data;
-    if (!readBounded(source, &data)) {
-        *errorString = source.error() != QFileDevice::NoError
-            ? source.errorString()
-            : QCoreApplication::translate("BookmarkFile", "The file is too large.");
+    if (!readBounded(source, &data, m_sizeLimit)) {
+        *errorString = source.error() != QFileDevice::NoError ? source.errorString()
+                                                              : tr("The file is too large.");
         return false;
     }
     source.close();
-
-    QSaveFile backup(backupPath());
-    if (!backup.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *errorString = backup.errorString();
+    if (!saveWhole(backupPath(), data, errorString))
         return false;
-    }
-    // A copy of a file that can hold passwords: owner only, like the file.
-    if (!backup.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        *errorString = backup.errorString();
-        backup.cancelWriting();
-        return false;
-    }
-    if (!writeAll(backup, data, errorString)) {
-        backup.cancelWriting();
-        return false;
-    }
-    if (!backup.commit()) {
-        *errorString = backup.errorString();
-        return false;
-    }
     m_backupKept = true;
     return true;
+}
+
+QString BookmarkFile::freeKeptName() const
+{
+    const QString base = m_path + QLatin1String(kKeptInfix)
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = base;
+    for (int attempt = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++attempt)
+        name = base + QLatin1Char('-') + QString::number(attempt);
+    return name;
+}
+
+void BookmarkFile::guardUnreadableFile(const QString &reason)
+{
+    // The store starts empty; a save would put it in the file's place.
+    m_backupKept = true;
+    m_moveAsideTo = freeKeptName();
+    m_damageMessage = tr("The bookmark file %1 cannot be read: %2").arg(native(m_path), reason)
+        + QStringLiteral("\n\n") + tr("The console asks before it saves bookmarks in its place.");
+    m_overwriteQuestion = tr("The bookmark file %1 could not be read whole when the console started.\n\n"
+                             "Save anyway moves it to %2 and saves the bookmarks shown now in its place.")
+                              .arg(native(m_path), native(m_moveAsideTo));
+}
+
+void BookmarkFile::guardDamagedFile(const QByteArray &data, bool headerLost)
+{
+    // The routine backup keeps the last good file, never this one.
+    m_backupKept = true;
+
+    QString error;
+    const QString kept = keepDamagedCopy(data, &error);
+    m_keptCopy = kept;
+    const QString keptText = kept.isEmpty() ? tr("A copy of it could not be kept (%1).").arg(error)
+                                            : tr("The file as it was has been kept as %1.").arg(native(kept));
+    if (headerLost) {
+        // Without its header nothing tells how to read the file: locked for
+        // good, never rewritten as an empty plain file.
+        bookmarksEncrypted = true;
+        passphraseKnown = false;
+        m_damageMessage = tr("The bookmark file %1 is damaged: its first line is missing, so its encrypted "
+                             "bookmarks cannot be read. The console leaves it as it is.")
+                              .arg(native(m_path))
+            + QStringLiteral("\n\n") + keptText;
+        return;
+    }
+    // One line has a text of its own: the built-in English has no plural
+    // forms, and the translations choose theirs for every other number.
+    m_damageMessage = (m_unreadableLines == 1
+                           ? tr("The bookmark file %1 is damaged: one line could not be read, so some bookmarks may "
+                                "be missing.")
+                           : tr("The bookmark file %1 is damaged: %n lines could not be read, so some bookmarks may "
+                                "be missing.",
+                                nullptr, m_unreadableLines))
+                          .arg(native(m_path))
+        + QStringLiteral("\n\n") + keptText;
+    if (kept.isEmpty()) {
+        m_damageMessage += QLatin1Char(' ') + tr("The console asks before it saves bookmarks in its place.");
+        m_moveAsideTo = freeKeptName();
+        m_overwriteQuestion = tr("The bookmark file %1 could not be read whole when the console started.\n\n"
+                                 "Save anyway moves it to %2 and saves the bookmarks shown now in its place.")
+                                  .arg(native(m_path), native(m_moveAsideTo));
+        return;
+    }
+    m_overwriteQuestion = tr("The bookmark file %1 was damaged when the console read it, so some bookmarks may be "
+                             "missing. The file as it was is kept as %2.\n\nSave the bookmarks shown now in its "
+                             "place?")
+                              .arg(native(m_path), native(kept));
+}
+
+QString BookmarkFile::keepDamagedCopy(const QByteArray &data, QString *errorString)
+{
+    // The same damaged file met again in a later run is not kept twice.
+    const QFileInfo file(m_path);
+    const QString prefix = file.fileName() + QLatin1String(kKeptInfix);
+    const QFileInfoList earlier = file.dir().entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &copy : earlier) {
+        if (copy.size() == data.size() && !copy.isSymLink() && readAll(copy.filePath(), m_sizeLimit) == data)
+            return copy.filePath();
+    }
+
+    // Written whole under a temporary name first, then linked to its own
+    // name, which never replaces a file that is there.
+    QTemporaryFile temporary(m_path + QStringLiteral(".XXXXXX"));
+    if (!temporary.open()) {
+        *errorString = temporary.errorString();
+        return QString();
+    }
+    if (!writeAll(temporary, data, errorString) || !temporary.flush() || ::fdatasync(temporary.handle()) != 0) {
+        if (errorString->isEmpty())
+            *errorString = temporary.errorString();
+        return QString();
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = freeKeptName();
+        if (::link(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(name).constData()) == 0)
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    *errorString = QString::fromLocal8Bit(std::strerror(errno));
+    return QString();
+}
+
+int BookmarkFile::removeInterruptedSaves()
+{
+    // QSaveFile writes "<name>.XXXXXX" beside its target, six letters and
+    // digits, and removes it unless the process dies first. The console's
+    // own are owner only, which a file the user made there seldom is.
+    const QFileInfo file(m_path);
+    const QString name = file.fileName();
+    const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(name)
+                                     + QStringLiteral("(\\.bak)?\\.[A-Za-z0-9]{6}$"));
+    int removed = 0;
+    const QFileInfoList candidates =
+        file.dir().entryInfoList({name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &candidate : candidates) {
+        if (!pattern.match(candidate.fileName()).hasMatch() || candidate.isSymLink())
+            continue;
+        struct stat st{};
+        if (::lstat(QFile::encodeName(candidate.filePath()).constData(), &st) != 0 || !S_ISREG(st.st_mode)
+            || st.st_uid != ::getuid() || (st.st_mode & 07777) != 0600)
+            continue;
+        if (QFile::remove(candidate.filePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 int BookmarkFile::checkPassphrase(const QByteArray &digest)
@@ -560,7 +1088,7 @@ int BookmarkFile::checkPassphrase(const QByteArray &digest)
 int BookmarkFile::checkPassphrase(QIODevice &device, const QByteArray &digest)
 {
     QByteArray data;
-    if (!readBounded(device, &data))
+    if (!readBounded(device, &data, m_sizeLimit))
         return NoHeader;
     int result = NoHeader;
     forEachLine(data, [&](QByteArrayView line) {

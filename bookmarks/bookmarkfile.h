@@ -7,6 +7,7 @@
 #include "bookmarkstore.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -48,6 +49,8 @@ bool recordLinesFit(const BookmarkFolder &folder, bool encrypted);
 
 class BookmarkFile
 {
+    Q_DECLARE_TR_FUNCTIONS(BookmarkFile)
+
 public:
     enum LoadResult {
         Loaded = 0,        // read to its end
@@ -63,9 +66,18 @@ public:
     };
     struct SaveResult
     {
-        enum Status { Written, SkippedLocked, Failed };
+        enum Status {
+            Written,
+            SkippedLocked,
+            // Nothing written: the file on disk was not read whole in this
+            // run, and errorString holds the question for the user. Once
+            // confirmOverwrite() records the yes, the next save writes.
+            NeedsConfirmation,
+            Failed,
+        };
         Status status = Written;
-        QString errorString;   // set when status is Failed
+        QString errorString;   // why it failed, or the question to ask
+        QString warning;       // written, but something beside the file is amiss
         bool failed() const { return status == Failed; }
     };
 
@@ -74,38 +86,52 @@ public:
     // cipher keyed and positioned behind the check text (checkPassphrase).
     using PassphrasePrompt = std::function<bool()>;
 
-    // Larger files are refused unread: a real bookmark file is a few MB at
-    // most, and a huge one must not exhaust memory.
-    static constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+    // The largest file read or written, both ways alike, so that the console
+    // never writes a file it refuses to read. A million bookmarks of the
+    // usual kind take about 180 MB encrypted; far larger files would only
+    // exhaust memory.
+    static constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
 
     explicit BookmarkFile(BookmarkStore &store, const QString &path = defaultPath());
 
     static QString defaultPath();
     QString path() const { return m_path; }
-    // Where the file is kept as it was before this run first replaces it:
-    // the path with ".bak" appended.
+    // The routine backup: the path with ".bak" appended. The first save of a
+    // run keeps the file as it was there, unless it is weaker than the file
+    // being written or was found damaged.
     QString backupPath() const;
     BookmarkStore &store() { return m_store; }
 
     // Adds the file's records to the store (it does not empty it first). A
     // file without a header is read like any other and gets one when saved.
-    // When lines cannot be read, the file is kept as it was in backupPath()
-    // at once and damageMessage() tells the user.
+    // A file that cannot be read, or whose lines cannot all be read, gets a
+    // damageMessage(), and the next save asks first. A damaged file is kept
+    // as it was under a name of its own (keptCopyPath()); the backup stays
+    // as it was.
     int loadBookmarks(const PassphrasePrompt &askPassphrase);
     int loadBookmarks(QIODevice &device, const PassphrasePrompt &askPassphrase);
 
     // Lines of the last load that matched no key: a damaged file, or in an
     // encrypted one the lines after a cut that no longer decrypt.
     int unreadableLines() const { return m_unreadableLines; }
-    // What to tell the user about the last load from the file, or "" when
-    // every line could be read.
+    // What to tell the user about the last load from the file (damage, or a
+    // file that cannot be read), or "" when every line could be read.
     QString damageMessage() const { return m_damageMessage; }
+    // Where the last load kept a damaged file as it was found, for good:
+    // "<file>.damaged-YYYYMMDD-hhmmss", owner only; "" when it kept none.
+    QString keptCopyPath() const { return m_keptCopy; }
+
+    // Whether the next save must ask the user first, and the question.
+    bool needsOverwriteConfirmation() const { return !m_overwriteQuestion.isEmpty(); }
+    QString overwriteQuestion() const { return m_overwriteQuestion; }
+    // The user said yes: the next save replaces the file.
+    void confirmOverwrite() { m_overwriteQuestion.clear(); }
 
     // Writes the whole store through a temporary file that replaces the old
-    // one only once it is complete, readable by its owner only. Before the
-    // first save of a run replaces the file, the file is kept as it was in
-    // backupPath(). Does nothing while locked, and never replaces a file that
-    // exists but failed to load.
+    // one only once it is complete, readable by its owner only. Does nothing
+    // while locked, asks first (NeedsConfirmation) while the file on disk was
+    // not read whole, and refuses a file larger than the reader accepts. A
+    // save that changes the protection leaves no backup in the old form.
     SaveResult saveBookmarks();
     // The file's bytes; re-keys the cipher from passphraseDigest first when
     // encrypting.
@@ -118,9 +144,14 @@ public:
 
     void setCipherKey(const QByteArray &digest);
 
-    // True while the file on disk is one this run could not read whole (or
-    // whose passphrase was refused): saving then leaves it untouched.
-    bool isFileProtected() const { return m_protectFile; }
+    // Removes the temporary files that saves interrupted by a crash left
+    // beside the file: "<file>.XXXXXX" and "<file>.bak.XXXXXX", owner only.
+    // Returns how many.
+    int removeInterruptedSaves();
+
+    // The size limit both ways; kMaxFileBytes unless a test sets a smaller one.
+    qint64 sizeLimit() const { return m_sizeLimit; }
+    void setSizeLimit(qint64 bytes) { m_sizeLimit = bytes; }
 
     BookmarkCipher bookmarkCipher;
     QByteArray passphraseDigest;      // valid while passphraseKnown
@@ -128,22 +159,43 @@ public:
     bool passphraseKnown = false;     // the passphrase was given in this run
 
 private:
+    // Reads the lines of data into the store.
+    int parseData(const QByteArray &data, const PassphrasePrompt &askPassphrase);
     // False for a line that matches no key.
     bool parseRecordLine(QByteArrayView line);
+    // After a load that met unreadable lines: keeps the file, says so, and
+    // makes the next save ask first.
+    void guardDamagedFile(const QByteArray &data, bool headerLost);
+    // After a file that is there could not be read at all.
+    void guardUnreadableFile(const QString &reason);
     // Copies the file to backupPath(), owner only, unless that was done
     // already in this run.
     bool keepBackup(QString *errorString);
+    // Whether the file at path holds what the next save writes under the
+    // same protection or a stronger one.
+    bool asStrongAsNewFile(const QString &path) const;
+    // Keeps data, the damaged file as it was read, under a free name of its
+    // own, or finds the copy an earlier run kept; "" with errorString when
+    // it cannot.
+    QString keepDamagedCopy(const QByteArray &data, QString *errorString);
+    // A free "<file>.damaged-YYYYMMDD-hhmmss" name.
+    QString freeKeptName() const;
 
     BookmarkStore &m_store;
     QString m_path;
-    bool m_protectFile = false;
-    bool m_backupKept = false;   // the file as it was is in backupPath()
+    qint64 m_sizeLimit = kMaxFileBytes;
+    bool m_backupKept = false;   // the routine backup is settled for this run
     int m_unreadableLines = 0;
     QString m_damageMessage;
+    QString m_keptCopy;
+    QString m_overwriteQuestion;
+    QString m_moveAsideTo;       // where a confirmed save first moves the file
 
     // Reader state for the file being loaded.
     int m_currentId = 0;
-    bool m_currentIsFolder = false;
+    bool m_headerLost = false;   // lines only, all of them Base64 text
+    BookmarkItem *m_currentItem = nullptr;
+    BookmarkFolder *m_currentFolder = nullptr;
     QString m_noName;
     QString m_failed;
 };

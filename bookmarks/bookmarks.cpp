@@ -696,6 +696,22 @@ void Bookmarks::slotMoveToFolder()
     clearMark();
 }
 
+void Bookmarks::showStoreTexts()
+{
+    for (auto it = m_itemIds.cbegin(); it != m_itemIds.cend(); ++it) {
+        auto *entry = const_cast<QTreeWidgetItem *>(it.key());
+        if (isBookmarkId(it.value())) {
+            const auto item = m_store.items.constFind(it.value());
+            if (item != m_store.items.cend())
+                showBookmark(entry, *item);
+        } else if (it.value() > 10) {
+            const auto folder = m_store.folders.constFind(it.value());
+            if (folder != m_store.folders.cend())
+                showFolder(entry, folder->name);
+        }
+    }
+}
+
 void Bookmarks::done(int result)
 {
     saveSizes();
@@ -898,6 +914,8 @@ bool runBookmarkManager(QWidget *mainWindow, BookmarkFile &file, KontContainer &
         manager.writeOrder();
         if (encrypt)
             encrypt();
+        // A new passphrase may have shortened texts to fit the file.
+        manager.showStoreTexts();
     });
     manager.exec();
     return !store.sameContent(before);

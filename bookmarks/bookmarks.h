@@ -55,6 +55,8 @@ public:
 
     // Rewrites the store's order from the tree, in pre-order, as closing does.
     void writeOrder();
+    // Shows every entry's texts as the store holds them now.
+    void showStoreTexts();
 
     QTreeWidgetItem *menuRoot() const { return m_menuRoot; }
     QTreeWidgetItem *toolbarRoot() const { return m_toolbarRoot; }

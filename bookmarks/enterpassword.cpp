@@ -72,6 +72,29 @@ PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &boo
                                   QCoreApplication::translate("WndAMain", "Passwords don't match!"));
         return change;
     }
+    if (!passphrase.isEmpty() && !bookmarks.bookmarksEncrypted) {
+        // An encrypted line holds less: say which records lose text, first.
+        const QStringList shortened = recordsThatWouldBeShortened(bookmarks.store(), true);
+        if (!shortened.isEmpty()) {
+            constexpr int kListed = 10;
+            QStringList listed = shortened.mid(0, kListed);
+            for (QString &name : listed)
+                name = QStringLiteral("\u2022 ") + (name.size() > 60 ? name.left(57) + QStringLiteral("...") : name);
+            if (shortened.size() > kListed)
+                listed << QCoreApplication::translate("WndAMain", "and %n more", nullptr,
+                                                      int(shortened.size() - kListed));
+            const QString text =
+                QCoreApplication::translate("WndAMain", "An encrypted bookmark file holds shorter texts. These "
+                                                        "bookmarks will be shortened to fit:\n\n%1\n\nSet the "
+                                                        "passphrase and shorten them?")
+                    .arg(listed.join(QLatin1Char('\n')));
+            if (!ConsoleMessage::question(mainWindow, text,
+                                          QCoreApplication::translate("WndAMain", "&Shorten and encrypt"),
+                                          QCoreApplication::translate("WndAMain", "Cancel")))
+                return change;
+            shortenRecords(bookmarks.store(), true);
+        }
+    }
     change.changed = true;
     if (passphrase.isEmpty()) {
         // Plain from now on; the file follows at the next save.
@@ -84,17 +107,64 @@ PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &boo
     bookmarks.passphraseKnown = true;
     bookmarks.bookmarksEncrypted = true;
     bookmarks.setCipherKey(bookmarks.passphraseDigest);
-    reportBookmarkSaveFailure(mainWindow, bookmarks.saveBookmarks());
+    saveBookmarkFile(mainWindow, bookmarks);
     return change;
 }
 
 void reportBookmarkSaveFailure(QWidget *parent, const BookmarkFile::SaveResult &result)
 {
-    if (!result.failed())
-        return;
-    ConsoleMessage::warning(
-        parent, QCoreApplication::translate("WndAMain", "The bookmarks were not saved.\n\n%1")
-                    .arg(result.errorString));
+    if (result.failed()) {
+        ConsoleMessage::warning(
+            parent, QCoreApplication::translate("WndAMain", "The bookmarks were not saved.\n\n%1")
+                        .arg(result.errorString));
+    } else if (!result.warning.isEmpty()) {
+        ConsoleMessage::warning(parent, result.warning);
+    }
+}
+
+BookmarkFile::SaveResult saveBookmarkFile(QWidget *parent, BookmarkFile &bookmarks)
+{
+    BookmarkFile::SaveResult result = bookmarks.saveBookmarks();
+    if (result.status == BookmarkFile::SaveResult::NeedsConfirmation) {
+        if (!ConsoleMessage::question(parent, result.errorString,
+                                      QCoreApplication::translate("WndAMain", "Save anyway"),
+                                      QCoreApplication::translate("WndAMain", "Cancel")))
+            return result;
+        bookmarks.confirmOverwrite();
+        result = bookmarks.saveBookmarks();
+    }
+    reportBookmarkSaveFailure(parent, result);
+    return result;
+}
+
+QStringList recordsThatWouldBeShortened(const BookmarkStore &store, bool encrypted)
+{
+    QStringList names;
+    for (const int id : store.order) {
+        if (id <= 0) {
+            const auto item = store.items.constFind(id);
+            if (item != store.items.cend() && !recordLinesFit(*item, encrypted))
+                names << item->name;
+        } else if (id >= 10) {
+            const auto folder = store.folders.constFind(id);
+            if (folder != store.folders.cend() && !recordLinesFit(*folder, encrypted))
+                names << folder->name;
+        }
+    }
+    return names;
+}
+
+void shortenRecords(BookmarkStore &store, bool encrypted)
+{
+    for (BookmarkItem &item : store.items) {
+        item.name = fitRecordText(RecordText::Name, item.name, encrypted);
+        item.host = fitRecordText(RecordText::Host, item.host, encrypted);
+        item.username = fitRecordText(RecordText::Username, item.username, encrypted);
+        if (item.savePassword)
+            item.password = fitRecordText(RecordText::Password, item.password, encrypted);
+    }
+    for (BookmarkFolder &folder : store.folders)
+        folder.name = fitRecordText(RecordText::Name, folder.name, encrypted);
 }
 
 void reportBookmarkDamage(QWidget *parent, const BookmarkFile &bookmarks)

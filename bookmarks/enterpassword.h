@@ -38,9 +38,19 @@ struct PassphraseChange
 // next save.
 PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &bookmarks);
 
-// Tells the user that the bookmarks were not saved, and why; nothing for a
-// save that succeeded or was skipped while locked.
+// Tells the user that the bookmarks were not saved, and why, or what went
+// wrong beside a save that succeeded; nothing otherwise.
 void reportBookmarkSaveFailure(QWidget *parent, const BookmarkFile::SaveResult &result);
+
+// Saves the file as every caller in the console does: asks first where the
+// file was not read whole ("Save anyway" / "Cancel"), and reports failures.
+BookmarkFile::SaveResult saveBookmarkFile(QWidget *parent, BookmarkFile &bookmarks);
+
+// The records whose texts a file in the given mode holds shortened.
+QStringList recordsThatWouldBeShortened(const BookmarkStore &store, bool encrypted);
+// Shortens every record's texts to what a file in the given mode holds, as
+// the writer does.
+void shortenRecords(BookmarkStore &store, bool encrypted);
 
 // Tells the user that the last load met lines it could not read, and where
 // the file as it was is kept; nothing after a clean load.

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QSpacerItem>
+#include <QPushButton>
 
 namespace ConsoleMessage {
 
@@ -58,6 +59,32 @@ static void show(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 void warning(QWidget *parent, const QString &text) { show(parent, QMessageBox::Warning, text); }
 void critical(QWidget *parent, const QString &text) { show(parent, QMessageBox::Critical, text); }
 void information(QWidget *parent, const QString &text) { show(parent, QMessageBox::Information, text); }
+
+static QuestionHandler &questionHandler()
+{
+    static QuestionHandler h;
+    return h;
+}
+
+bool question(QWidget *parent, const QString &text, const QString &yes, const QString &no)
+{
+    if (questionHandler())
+        return questionHandler()(text, yes, no);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QObject", "Tovan Administration Console"),
+                    text, QMessageBox::NoButton, parent);
+    QPushButton *yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton *noButton = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(noButton);
+    box.setEscapeButton(noButton);
+    fitCaption(box);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
+
+void setQuestionHandler(QuestionHandler h)
+{
+    questionHandler() = std::move(h);
+}
 
 void setHandler(Handler h)
 {

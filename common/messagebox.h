@@ -20,6 +20,15 @@ void information(QWidget *parent, const QString &text);
 void fitCaption(QMessageBox &box);
 int captionWidth(const QString &caption);
 
+// Asks a question with two buttons, yes (the button text given) and no;
+// true for yes. Escape and the close box answer no.
+bool question(QWidget *parent, const QString &text, const QString &yes, const QString &no);
+
+// Answers questions in place of the box: gets the text and the two button
+// texts, returns the answer. An empty handler shows boxes again.
+using QuestionHandler = std::function<bool(const QString &text, const QString &yes, const QString &no)>;
+void setQuestionHandler(QuestionHandler handler);
+
 // Replaces the boxes by handler; an empty handler shows boxes again. The
 // connection failure dialog reaches it as a critical message "failed: <code>".
 void setHandler(Handler handler);

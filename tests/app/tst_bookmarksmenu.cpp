@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolBar>
 
 using namespace ConnectTest;
@@ -563,6 +564,14 @@ private Q_SLOTS:
         }
         const QByteArray before = readFile(BookmarkFile::defaultPath());
 
+        // The first save after a damaged load asks, naming the kept copy.
+        QStringList questions;
+        ConsoleMessage::setQuestionHandler([&questions](const QString &text, const QString &yes, const QString &) {
+            questions << text;
+            return yes == QLatin1String("Save anyway");
+        });
+        const auto noQuestions = qScopeGuard([] { ConsoleMessage::setQuestionHandler({}); });
+
         Console c({QStringLiteral("good.dll")});
         WndAMain &window = c.window();
         {
@@ -596,8 +605,13 @@ private Q_SLOTS:
         }
         QCOMPARE(recordsShown, 2);
         QCOMPARE(m_messages.size(), damaged ? 1 : 0);
-        if (damaged)
+        QCOMPARE(questions.size(), damaged ? 1 : 0);
+        if (damaged) {
             QCOMPARE(m_messages.at(0), file.damageMessage());
+            QVERIFY(!file.keptCopyPath().isEmpty());
+            QVERIFY2(questions.at(0).contains(file.keptCopyPath()), qPrintable(questions.at(0)));
+            QCOMPARE(readFile(file.keptCopyPath()), before);
+        }
 
         QTRY_VERIFY(entry(window.bookmarksMenu(), 1001));
         QCOMPARE(entry(window.bookmarksMenu(), 1001)->text(), QStringLiteral("renamed"));
@@ -610,6 +624,35 @@ private Q_SLOTS:
         again.setCipherKey(again.passphraseDigest);
         QCOMPARE(again.loadBookmarks(BookmarkFile::PassphrasePrompt()), int(BookmarkFile::Loaded));
         QCOMPARE(reread.items.value(-1).name, QStringLiteral("renamed"));
+    }
+
+    // A bookmark file that cannot be read is said at start-up, and the save
+    // when the manager closes asks before it takes the file's place.
+    void unreadableFileAtStartUp()
+    {
+        const QString path = BookmarkFile::defaultPath();
+        QVERIFY(QDir().mkpath(path));
+        const auto removeFolder = qScopeGuard([&path] { QDir(path).removeRecursively(); });
+        QStringList questions;
+        ConsoleMessage::setQuestionHandler([&questions](const QString &text, const QString &, const QString &) {
+            questions << text;
+            return false;
+        });
+        const auto noQuestions = qScopeGuard([] { ConsoleMessage::setQuestionHandler({}); });
+
+        Console c({QStringLiteral("good.dll")});
+        WndAMain &window = c.window();
+        QTRY_COMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.at(0).contains(path), qPrintable(m_messages.at(0)));
+        QVERIFY(questions.isEmpty());
+
+        ModalScript script({thenClose([](QDialog *d) { d->close(); })});
+        entry(window.bookmarksMenu(), 1)->trigger();
+        QVERIFY(script.finished());
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions.at(0).contains(path), qPrintable(questions.at(0)));
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(m_messages.size(), 1);
     }
 
     // Changing the passphrase while locked reads the file first; damage met

@@ -7,11 +7,13 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -135,6 +137,12 @@ private Q_SLOTS:
     void headerlessFileGetsHeader();
     void damagedFileIsKeptAndReported_data();
     void damagedFileIsKeptAndReported();
+    void lostHeaderLeavesFileLocked();
+    void protectionChangeLeavesNoWeakerCopy_data();
+    void protectionChangeLeavesNoWeakerCopy();
+    void hundredThousandEncryptedRoundTrip();
+    void sizeLimitHoldsBothWays();
+    void interruptedSavesAreRemoved();
     void backupOnFirstSaveOfARun();
     void backupThatCannotBeWritten();
     void linesStayWithinLimits_data();
@@ -171,7 +179,7 @@ void TestBookmarkFile::exampleFileByteForByte()
     QCOMPARE(loaded.minItemId, -1);
     QCOMPARE(loaded.createFolder(QStringLiteral("next"), nullptr, 0), 12);
     QCOMPARE(loaded.addItem(BookmarkItem()), -2);
-    QVERIFY(!reader.isFileProtected());
+    QVERIFY(!reader.needsOverwriteConfirmation());
 }
 
 void TestBookmarkFile::fieldRules_data()
@@ -227,7 +235,8 @@ void TestBookmarkFile::headerOnlyAndMissingFile()
     BookmarkStore store;
     BookmarkFile missing(store, path());
     QCOMPARE(missing.loadBookmarks({}), int(BookmarkFile::CannotRead));
-    QVERIFY(!missing.isFileProtected()); // nothing there to protect
+    QVERIFY(!missing.needsOverwriteConfirmation()); // nothing there to protect
+    QVERIFY(missing.damageMessage().isEmpty());
     QCOMPARE(store.createFolder(QStringLiteral("f"), nullptr, 0), 11);
     QCOMPARE(store.addItem(BookmarkItem()), -1);
 
@@ -413,32 +422,50 @@ void TestBookmarkFile::unreadableFileIsNeverOverwritten_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("too large") << "large";
     QTest::newRow("a folder") << "folder";
+    QTest::newRow("no permission") << "permission";
 }
 
+// A file that is there but cannot be read is said at once, and only the
+// user's yes lets a save take its place; it is then moved aside, not lost.
 void TestBookmarkFile::unreadableFileIsNeverOverwritten()
 {
     QFETCH(QString, kind);
     if (kind == QLatin1String("large")) {
-        QFile f(path());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(BookmarkFile::kMaxFileBytes + 1));
-    } else {
+        writeFile(path(), kExample);
+    } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path()));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("the superuser reads every file");
+        writeFile(path(), kExample);
+        QVERIFY(QFile::setPermissions(path(), QFileDevice::WriteOwner));
     }
     const QFileInfo before(path());
 
     BookmarkStore store;
     BookmarkFile file(store, path());
-    file.loadBookmarks({});
-    QVERIFY(file.isFileProtected());
-    store.clear();
+    file.setSizeLimit(kExample.size() - 1);   // only the "too large" row exceeds it
+    if (kind != QLatin1String("large"))
+        file.setSizeLimit(BookmarkFile::kMaxFileBytes);
+    QCOMPARE(file.loadBookmarks({}), int(BookmarkFile::CannotRead));
+    QVERIFY2(file.damageMessage().contains(path()), qPrintable(file.damageMessage()));
+    QVERIFY(file.needsOverwriteConfirmation());
     fillExample(store);
-    const BookmarkFile::SaveResult result = file.saveBookmarks();
-    QCOMPARE(result.status, BookmarkFile::SaveResult::Failed);
-    QVERIFY(result.errorString.contains(QStringLiteral("_admin.bkm")));
-    const QFileInfo after(path());
-    QCOMPARE(after.isDir(), before.isDir());
-    QCOMPARE(after.size(), before.size());
+    BookmarkFile::SaveResult result = file.saveBookmarks();
+    QCOMPARE(result.status, BookmarkFile::SaveResult::NeedsConfirmation);
+    QVERIFY(result.errorString.contains(path()));
+    QCOMPARE(QFileInfo(path()).isDir(), before.isDir());
+    QCOMPARE(QFileInfo(path()).size(), before.size());
+
+    file.confirmOverwrite();
+    file.setSizeLimit(BookmarkFile::kMaxFileBytes);
+    result = file.saveBookmarks();
+    QCOMPARE(result.status, BookmarkFile::SaveResult::Written);
+    QCOMPARE(readFile(path()), kExample);
+    const QFileInfo aside(file.keptCopyPath());
+    QVERIFY2(aside.fileName().startsWith(QStringLiteral("_admin.bkm.damaged-")), qPrintable(aside.filePath()));
+    QCOMPARE(aside.isDir(), before.isDir());
+    QCOMPARE(aside.size(), before.size());
 }
 
 void TestBookmarkFile::badInput_data()
@@ -500,7 +527,7 @@ void TestBookmarkFile::headerlessFileGetsHeader()
     QCOMPARE(file.loadBookmarks({}), int(BookmarkFile::Loaded));
     QCOMPARE(store.items.size() + store.folders.size(), 2);
     QVERIFY(file.damageMessage().isEmpty());
-    QVERIFY(!file.isFileProtected());
+    QVERIFY(!file.needsOverwriteConfirmation());
     const BookmarkFile::SaveResult result = file.saveBookmarks();
     QCOMPARE(result.status, BookmarkFile::SaveResult::Written);
     QCOMPARE(readFile(path()), kExample);
@@ -519,8 +546,8 @@ void TestBookmarkFile::damagedFileIsKeptAndReported_data()
 }
 
 // One bad line in an encrypted file puts every later line out of step. The
-// load still returns what it could read, but the file is kept as it was and
-// the user hears where.
+// load still returns what it could read; the file as it was is kept for good
+// under a name of its own, the good backup stays, and the first save asks.
 void TestBookmarkFile::damagedFileIsKeptAndReported()
 {
     QFETCH(QString, damage);
@@ -550,24 +577,81 @@ void TestBookmarkFile::damagedFileIsKeptAndReported()
         QFile::remove(path());
     }
     writeFile(path(), original);
+    {
+        // A good older backup in the file's own form.
+        BookmarkStore older;
+        older.order.append(older.createFolder(QStringLiteral("the good old backup"), nullptr, 0));
+        BookmarkFile writer(older, backup());
+        writer.passphraseDigest = md5Digest("P");
+        writer.passphraseKnown = writer.bookmarksEncrypted = original.startsWith("encrypted:");
+        QVERIFY(!writer.saveBookmarks().failed());
+    }
+    const QByteArray goodBackup = readFile(backup());
 
     BookmarkStore store;
     BookmarkFile file(store, path());
     QCOMPARE(file.loadBookmarks(promptWith(file, "P")), int(BookmarkFile::Loaded));
     QCOMPARE(int(store.items.size() + store.folders.size()), recordsLeft);
     QVERIFY(file.unreadableLines() > 0);
+    const QString kept = file.keptCopyPath();
+    QVERIFY2(QFileInfo(kept).fileName().contains(
+                 QRegularExpression(QStringLiteral("^_admin\\.bkm\\.damaged-\\d{8}-\\d{6}$"))),
+             qPrintable(kept));
     QVERIFY2(file.damageMessage().contains(QStringLiteral("damaged")), qPrintable(file.damageMessage()));
-    QVERIFY2(file.damageMessage().contains(backup()), qPrintable(file.damageMessage()));
+    QVERIFY2(file.damageMessage().contains(kept), qPrintable(file.damageMessage()));
+    QCOMPARE(readFile(kept), original);
     QVERIFY2(file.damageMessage().contains(told), qPrintable(file.damageMessage()));
-    QCOMPARE(readFile(backup()), original);
     struct stat st{};
-    QCOMPARE(::stat(QFile::encodeName(backup()).constData(), &st), 0);
+    QCOMPARE(::stat(QFile::encodeName(kept).constData(), &st), 0);
     QCOMPARE(st.st_mode & 0777, 0600u);
+    QCOMPARE(readFile(backup()), goodBackup);
 
-    // The save writes what was read; the backup keeps the rest.
+    // The first save asks, naming the copy; only a yes writes.
+    BookmarkFile::SaveResult result = file.saveBookmarks();
+    QCOMPARE(result.status, BookmarkFile::SaveResult::NeedsConfirmation);
+    QVERIFY2(result.errorString.contains(kept), qPrintable(result.errorString));
+    QCOMPARE(readFile(path()), original);
+    file.confirmOverwrite();
     QCOMPARE(file.saveBookmarks().status, BookmarkFile::SaveResult::Written);
     QVERIFY(readFile(path()) != original);
-    QCOMPARE(readFile(backup()), original);
+    QCOMPARE(readFile(backup()), goodBackup);
+
+    // Two further runs that save: the copy stays as the file was found, and
+    // no other copy appears.
+    for (int run = 0; run < 2; ++run) {
+        BookmarkStore later;
+        BookmarkFile next(later, path());
+        QCOMPARE(next.loadBookmarks(promptWith(next, "P")), int(BookmarkFile::Loaded));
+        QVERIFY(next.damageMessage().isEmpty());
+        later.order.append(later.createFolder(QStringLiteral("run %1").arg(run), nullptr, 0));
+        QCOMPARE(next.saveBookmarks().status, BookmarkFile::SaveResult::Written);
+    }
+    QCOMPARE(readFile(kept), original);
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files).size(), 1);
+}
+
+// Encrypted lines whose header line is lost: nothing says how to read them,
+// so the file is kept and locked, never rewritten as an empty plain file.
+void TestBookmarkFile::lostHeaderLeavesFileLocked()
+{
+    BookmarkStore written;
+    fillVaried(written);
+    BookmarkFile writer(written, path());
+    writer.passphraseDigest = md5Digest("P");
+    writer.passphraseKnown = writer.bookmarksEncrypted = true;
+    QVERIFY(!writer.saveBookmarks().failed());
+    const QByteArray headerless = readFile(path()).mid(readFile(path()).indexOf('\n') + 1);
+    writeFile(path(), headerless);
+
+    BookmarkStore store;
+    BookmarkFile file(store, path());
+    QCOMPARE(file.loadBookmarks(promptWith(file, "P")), int(BookmarkFile::Loaded));
+    QVERIFY(store.isEmpty());
+    QVERIFY(file.bookmarksEncrypted && !file.passphraseKnown);
+    QCOMPARE(readFile(file.keptCopyPath()), headerless);
+    QVERIFY2(file.damageMessage().contains(file.keptCopyPath()), qPrintable(file.damageMessage()));
+    QCOMPARE(file.saveBookmarks().status, BookmarkFile::SaveResult::SkippedLocked);
+    QCOMPARE(readFile(path()), headerless);
 }
 
 // The first save of a run keeps the file as it was, replacing an older
@@ -622,16 +706,30 @@ void TestBookmarkFile::backupThatCannotBeWritten()
     QVERIFY2(result.errorString.contains(backup()), qPrintable(result.errorString));
     QCOMPARE(readFile(path()), kExample);
 
-    // A damaged file that cannot be kept is left as it is altogether.
+    // A damaged file whose copy cannot be written is moved aside whole
+    // before the confirmed save writes in its place.
     const QByteArray damaged = kExample + "colour:blue\r\n";
     writeFile(path(), damaged);
     BookmarkStore other;
     BookmarkFile reader(other, path());
-    QCOMPARE(reader.loadBookmarks({}), int(BookmarkFile::Loaded));
-    QVERIFY2(reader.damageMessage().contains(QStringLiteral("left as it is")), qPrintable(reader.damageMessage()));
-    QVERIFY(reader.isFileProtected());
-    QCOMPARE(reader.saveBookmarks().status, BookmarkFile::SaveResult::Failed);
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 16;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int loaded = reader.loadBookmarks({});
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(loaded, int(BookmarkFile::Loaded));
+    QVERIFY(reader.keptCopyPath().isEmpty());
+    QVERIFY2(reader.damageMessage().contains(QStringLiteral("could not be kept")), qPrintable(reader.damageMessage()));
+    QCOMPARE(reader.saveBookmarks().status, BookmarkFile::SaveResult::NeedsConfirmation);
     QCOMPARE(readFile(path()), damaged);
+    reader.confirmOverwrite();
+    QCOMPARE(reader.saveBookmarks().status, BookmarkFile::SaveResult::Written);
+    QCOMPARE(readFile(reader.keptCopyPath()), damaged);
+    QCOMPARE(readFile(path()), kExample);
 }
 
 void TestBookmarkFile::linesStayWithinLimits_data()
@@ -721,6 +819,172 @@ void TestBookmarkFile::longLineReadWholeWrittenShort()
     QCOMPARE(store.items[-1].host, QStringLiteral("h"));
     QVERIFY(!file.saveBookmarks().failed());
     QVERIFY(readFile(path()).contains("\r\nname:" + QByteArray(994, 'n') + "\r\nparent:0\r\n"));
+}
+
+// Every file in the folder, as the user would find it.
+static QList<QByteArray> filesIn(const QString &dir)
+{
+    QList<QByteArray> contents;
+    const QFileInfoList files = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo &f : files)
+        contents << readFile(f.filePath());
+    return contents;
+}
+
+void TestBookmarkFile::protectionChangeLeavesNoWeakerCopy_data()
+{
+    QTest::addColumn<QString>("from");   // passphrase of the file, "" for plain
+    QTest::addColumn<QString>("to");
+    QTest::newRow("plain to encrypted") << "" << "new";
+    QTest::newRow("new passphrase") << "old" << "new";
+}
+
+// The save that changes the protection leaves the backup as strong as the
+// file: no password in the clear or in Base64, nothing the old passphrase
+// opens, whether the backup was made in this run or an earlier one.
+void TestBookmarkFile::protectionChangeLeavesNoWeakerCopy()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    const QByteArray secret = "pa55-w0rd-of-the-db";
+    BookmarkStore original;
+    fillExample(original);
+    original.items[-1].savePassword = true;
+    original.items[-1].password = QString::fromLatin1(secret);
+    {
+        // Two runs that save under the old protection: file and backup.
+        for (int run = 0; run < 2; ++run) {
+            BookmarkFile writer(original, path());
+            writer.passphraseDigest = md5Digest(from.toUtf8());
+            writer.passphraseKnown = writer.bookmarksEncrypted = !from.isEmpty();
+            QVERIFY(!writer.saveBookmarks().failed());
+        }
+        QVERIFY(QFile::exists(backup()));
+    }
+
+    BookmarkStore store;
+    BookmarkFile file(store, path());
+    QCOMPARE(file.loadBookmarks(promptWith(file, from.toUtf8())), int(BookmarkFile::Loaded));
+    file.passphraseDigest = md5Digest(to.toUtf8());
+    file.passphraseKnown = file.bookmarksEncrypted = true;
+    const BookmarkFile::SaveResult result = file.saveBookmarks();
+    QCOMPARE(result.status, BookmarkFile::SaveResult::Written);
+    QVERIFY(result.warning.isEmpty());
+
+    const QList<QByteArray> files = filesIn(m_dir->path());
+    QCOMPARE(files.size(), 2);   // the file and its backup, nothing else
+    const QByteArray base64 = base64Encode(secret);
+    for (const QByteArray &content : files) {
+        QVERIFY(content.startsWith("encrypted:"));
+        QVERIFY(!content.contains(secret));
+        QVERIFY(!content.contains(base64));
+        QBuffer device;
+        device.setData(content);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        BookmarkStore unused;
+        BookmarkFile check(unused, QString());
+        if (!from.isEmpty())
+            QCOMPARE(check.checkPassphrase(device, md5Digest(from.toUtf8())), int(BookmarkFile::PassphraseWrong));
+    }
+    QCOMPARE(readFile(backup()), readFile(path()));
+}
+
+// Far more bookmarks than anyone keeps are written and read back whole.
+void TestBookmarkFile::hundredThousandEncryptedRoundTrip()
+{
+    BookmarkStore store;
+    for (int f = 0; f < 5000; ++f) {
+        const int folder = store.createFolder(QStringLiteral("Site %1").arg(f), nullptr, 0);
+        store.order.append(folder);
+        for (int i = 0; i < 20; ++i) {
+            BookmarkItem item;
+            item.name = QStringLiteral("Database %1.%2 \u00e9").arg(f).arg(i);
+            item.parent = folder;
+            item.application = 1 + i % 4;
+            item.host = QStringLiteral("db%1-%2.example.org").arg(f).arg(i);
+            item.username = QStringLiteral("admin%1").arg(i);
+            item.savePassword = i % 2 == 0;
+            if (item.savePassword)
+                item.password = QStringLiteral("secret-%1-%2").arg(f).arg(i);
+            store.order.append(store.addItem(item));
+        }
+    }
+    BookmarkFile file(store, path());
+    file.passphraseDigest = md5Digest("P");
+    file.passphraseKnown = file.bookmarksEncrypted = true;
+    QCOMPARE(file.saveBookmarks().status, BookmarkFile::SaveResult::Written);
+    QVERIFY(QFileInfo(path()).size() > 16 * 1024 * 1024);
+
+    BookmarkStore loaded;
+    BookmarkFile reader(loaded, path());
+    QCOMPARE(reader.loadBookmarks(promptWith(reader, "P")), int(BookmarkFile::Loaded));
+    QCOMPARE(reader.unreadableLines(), 0);
+    QCOMPARE(loaded.items.size(), 100000);
+    compareStores(loaded, store);
+}
+
+// What the writer refuses the reader would refuse too, and the other way
+// round: the same limit both ways.
+void TestBookmarkFile::sizeLimitHoldsBothWays()
+{
+    BookmarkStore store;
+    fillExample(store);
+    BookmarkFile file(store, path());
+    file.setSizeLimit(kExample.size());
+    QCOMPARE(file.saveBookmarks().status, BookmarkFile::SaveResult::Written);
+    BookmarkStore atLimit;
+    BookmarkFile reader(atLimit, path());
+    reader.setSizeLimit(kExample.size());
+    QCOMPARE(reader.loadBookmarks({}), int(BookmarkFile::Loaded));
+    QVERIFY(reader.damageMessage().isEmpty());
+
+    store.order.append(store.createFolder(QStringLiteral("one too many"), nullptr, 0));
+    const BookmarkFile::SaveResult result = file.saveBookmarks();
+    QCOMPARE(result.status, BookmarkFile::SaveResult::Failed);
+    QVERIFY2(result.errorString.contains(QStringLiteral("MB")), qPrintable(result.errorString));
+    QCOMPARE(readFile(path()), kExample);
+
+    writeFile(path(), kExample + "\r\n");
+    BookmarkStore over;
+    BookmarkFile tooLarge(over, path());
+    tooLarge.setSizeLimit(kExample.size());
+    QCOMPARE(tooLarge.loadBookmarks({}), int(BookmarkFile::CannotRead));
+    QVERIFY(over.isEmpty());
+    QVERIFY2(tooLarge.damageMessage().contains(QStringLiteral("larger than")), qPrintable(tooLarge.damageMessage()));
+}
+
+// Only what an interrupted save leaves, QSaveFile's "<name>.XXXXXX" beside
+// the file or its backup, owner only, goes at the next start.
+void TestBookmarkFile::interruptedSavesAreRemoved()
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const struct
+    {
+        const char *name;
+        bool ownerOnly;
+        bool removed;
+    } files[] = {
+        {"_admin.bkm.Ab12Cd", true, true},
+        {"_admin.bkm.bak.XyZ789", true, true},
+        {"_admin.bkm.Ab12Cd", false, false},   // made by the user
+        {"_admin.bkm.Ab12C", true, false},
+        {"_admin.bkm.Ab12Cde", true, false},
+        {"_admin.bkm.damaged-20260101-120000", true, false},
+        {"_admin.bkm.bak", true, false},
+        {"_admin.bkm", true, false},
+        {"other.bkm.Ab12Cd", true, false},
+        {"_admin.bkm.Ab-2Cd", true, false},
+    };
+    for (const auto &f : files) {
+        const QString name = m_dir->filePath(QString::fromLatin1(f.name));
+        QFile::remove(name);
+        writeFile(name, "decrypted:\r\n");
+        QVERIFY(QFile::setPermissions(name, f.ownerOnly ? ownerOnly : ownerOnly | QFileDevice::ReadGroup));
+        BookmarkStore store;
+        BookmarkFile file(store, path());
+        QCOMPARE(file.removeInterruptedSaves(), f.removed ? 1 : 0);
+        QCOMPARE(QFile::exists(name), !f.removed);
+    }
 }
 
 TOVAN_TEST_MAIN(TestBookmarkFile)

@@ -558,17 +558,24 @@ void TestBookmarkManager::entryPoint()
     QCOMPARE(m_store.order, QList<int>({11, -1, 12, -2, -3, -4, 13, -5, -6}));
 
     QList<int> orderAtEncrypt;
-    ModalScript moved({[&mainWindow](QDialog *d) {
+    QString shownAfterEncrypt;
+    ModalScript moved({[&mainWindow, &shownAfterEncrypt](QDialog *d) {
         auto *manager = qobject_cast<Bookmarks *>(d);
         QVERIFY(manager);
         QCOMPARE(manager->parentWidget(), &mainWindow);
         select(*manager, manager->toolbarRoot()->child(1));
         QTest::mouseClick(manager->m_btnUp, Qt::LeftButton);
         QTest::mouseClick(manager->m_btnPassword, Qt::LeftButton);
+        shownAfterEncrypt = manager->toolbarRoot()->child(0)->text(0);
         QTest::mouseClick(manager->m_btnOk, Qt::LeftButton);
     }});
-    QVERIFY(runBookmarkManager(&mainWindow, file, *m_container, [&] { orderAtEncrypt = m_store.order; }));
+    // A new passphrase that shortens a name: the tree shows the store's text.
+    QVERIFY(runBookmarkManager(&mainWindow, file, *m_container, [&] {
+        orderAtEncrypt = m_store.order;
+        m_store.items[-6].name = QStringLiteral("shortened");
+    }));
     QVERIFY(moved.finished());
+    QCOMPARE(shownAfterEncrypt, QStringLiteral("shortened"));
     QCOMPARE(orderAtEncrypt, QList<int>({11, -1, 12, -2, -3, -4, 13, -6, -5}));
     QCOMPARE(m_store.order, orderAtEncrypt);
     // No link is left pointing at the destroyed tree.

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void changeAsksCurrentPassphraseFirst();
     void changeWhileLockedReadsFileFirst();
     void failedSaveIsReported();
+    void shorteningIsAskedFirst_data();
+    void shorteningIsAskedFirst();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("_admin.bkm")); }
@@ -107,6 +109,7 @@ void TestPassphraseDialogs::init()
 void TestPassphraseDialogs::cleanup()
 {
     ConsoleMessage::setHandler({});
+    ConsoleMessage::setQuestionHandler({});
 }
 
 void TestPassphraseDialogs::writeSample(const QString &passphrase)
@@ -342,6 +345,59 @@ void TestPassphraseDialogs::failedSaveIsReported()
                       [&] { changeBookmarkPassphrase(&m_mainWindow, file); }));
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages.first().startsWith(QStringLiteral("The bookmarks were not saved.")));
+}
+
+void TestPassphraseDialogs::shorteningIsAskedFirst_data()
+{
+    QTest::addColumn<bool>("agree");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("agreed") << true;
+}
+
+// A name that fits a plain line but not an encrypted one: the question names
+// the bookmark before anything changes; a yes shortens the store itself, so
+// what the console shows is what the file holds.
+void TestPassphraseDialogs::shorteningIsAskedFirst()
+{
+    QFETCH(bool, agree);
+    const QString longName = QString(994, QLatin1Char('n'));
+    BookmarkItem item;
+    item.name = longName;
+    item.host = QStringLiteral("db.example.org");
+    m_store->order.append(m_store->addItem(item));
+    BookmarkItem fits;
+    fits.name = QStringLiteral("short one");
+    m_store->order.append(m_store->addItem(fits));
+    QVERIFY(!m_file->saveBookmarks().failed());
+    const QByteArray before = readFile(path());
+
+    QStringList questions;
+    ConsoleMessage::setQuestionHandler([&](const QString &text, const QString &, const QString &) {
+        questions << text;
+        return agree;
+    });
+    PassphraseChange change;
+    QVERIFY(runScript({setPassphrase(QStringLiteral("p"), QStringLiteral("p"))},
+                      [&] { change = changeBookmarkPassphrase(&m_mainWindow, *m_file); }));
+    ConsoleMessage::setQuestionHandler({});
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(questions.at(0).contains(longName.left(57)));
+    QVERIFY(!questions.at(0).contains(QStringLiteral("short one")));
+    QCOMPARE(change.changed, agree);
+    if (!agree) {
+        QCOMPARE(m_store->items.value(-1).name, longName);
+        QVERIFY(!m_file->bookmarksEncrypted);
+        QCOMPARE(readFile(path()), before);
+        return;
+    }
+    QCOMPARE(m_store->items.value(-1).name, longName.left(742));
+    BookmarkStore store;
+    BookmarkFile reread(store, path());
+    reread.passphraseDigest = md5Digest("p");
+    reread.passphraseKnown = true;
+    reread.setCipherKey(reread.passphraseDigest);
+    QCOMPARE(reread.loadBookmarks({}), int(BookmarkFile::Loaded));
+    QVERIFY(store.sameContent(*m_store));
 }
 
 TOVAN_TEST_MAIN(TestPassphraseDialogs)
