@@ -89,7 +89,7 @@ PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &boo
                                                         "passphrase and shorten them?")
                     .arg(listed.join(QLatin1Char('\n')));
             if (!ConsoleMessage::question(mainWindow, text,
-                                          QCoreApplication::translate("WndAMain", "&Shorten and encrypt"),
+                                          QCoreApplication::translate("WndAMain", "Shorten and encrypt"),
                                           QCoreApplication::translate("WndAMain", "Cancel")))
                 return change;
             shortenRecords(bookmarks.store(), true);

@@ -20,14 +20,6 @@
         <translation>Původní podoba souboru byla uchována jako %1.</translation>
     </message>
     <message>
-        <source>A copy of it could not be kept as %1 (%2), so the file will be left as it is.</source>
-        <translation>Jeho kopii nebylo možné uložit jako %1 (%2), soubor proto zůstane beze změny.</translation>
-    </message>
-    <message>
-        <source>The bookmark file %1 could not be read when the console started, so it was left as it is.</source>
-        <translation>Soubor záložek %1 se při spuštění konzole nepodařilo přečíst, proto zůstal beze změny.</translation>
-    </message>
-    <message>
         <source>A copy of the bookmark file could not be kept as %1 (%2), so the file was left as it is.</source>
         <translation>Kopii souboru záložek nebylo možné uložit jako %1 (%2), soubor proto zůstal beze změny.</translation>
     </message>
@@ -38,6 +30,58 @@
     <message>
         <source>The bookmark file %1 is damaged: one line could not be read, so some bookmarks may be missing.</source>
         <translation>Soubor záložek %1 je poškozený: jeden řádek nebylo možné přečíst, některé záložky proto mohou chybět.</translation>
+    </message>
+    <message>
+        <source>there is a folder in its place.</source>
+        <translation>na jejím místě je složka.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB.</source>
+        <translation>je větší než %1 MB.</translation>
+    </message>
+    <message>
+        <source>The bookmark file would take %1 MB, more than the %2 MB the console reads back, so it was left as it is.</source>
+        <translation>Soubor záložek by zabral %1 MB, víc než %2 MB, které konzole dokáže načíst zpět, a proto zůstal beze změny.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be moved to %2 (%3), so it was left as it is.</source>
+        <translation>Soubor záložek %1 nebylo možné přesunout do %2 (%3), a proto zůstal beze změny.</translation>
+    </message>
+    <message>
+        <source>The backup %1 keeps the bookmarks in their earlier form: it could be neither replaced nor removed (%2). Remove it yourself.</source>
+        <translation>Záloha %1 uchovává záložky v dřívější podobě: nebylo ji možné nahradit ani odstranit (%2). Odstraňte ji sami.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 cannot be read: %2</source>
+        <translation>Soubor záložek %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>The console asks before it saves bookmarks in its place.</source>
+        <translation>Než na jeho místo uloží záložky, konzole se zeptá.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read whole when the console started.
+
+Save anyway moves it to %2 and saves the bookmarks shown now in its place.</source>
+        <translation>Soubor záložek %1 se při spuštění konzole nepodařilo celý přečíst.
+
+Volba Přesto uložit jej přesune do %2 a na jeho místo uloží nyní zobrazené záložky.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept (%1).</source>
+        <translation>Jeho kopii nebylo možné uchovat (%1).</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: its first line is missing, so its encrypted bookmarks cannot be read. The console leaves it as it is.</source>
+        <translation>Soubor záložek %1 je poškozen: chybí jeho první řádek, a proto nelze přečíst jeho zašifrované záložky. Konzole jej ponechá beze změny.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was damaged when the console read it, so some bookmarks may be missing. The file as it was is kept as %2.
+
+Save the bookmarks shown now in its place?</source>
+        <translation>Soubor záložek %1 byl při načtení konzolí poškozen, takže některé záložky mohou chybět. Soubor v původní podobě je uchován jako %2.
+
+Uložit na jeho místo nyní zobrazené záložky?</translation>
     </message>
 </context>
 <context>
@@ -639,6 +683,38 @@ Server vyžaduje hlavní verzi %1, vedlejší verzi %2 a verzi Vextor %3.</trans
     <message>
         <source>Ctrl+K</source>
         <translation>Ctrl+K</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>a %n další</numerusform>
+            <numerusform>a %n další</numerusform>
+            <numerusform>a %n dalších</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>An encrypted bookmark file holds shorter texts. These bookmarks will be shortened to fit:
+
+%1
+
+Set the passphrase and shorten them?</source>
+        <translation>Zašifrovaný soubor záložek pojme kratší texty. Tyto záložky budou zkráceny, aby se vešly:
+
+%1
+
+Nastavit heslo a zkrátit je?</translation>
+    </message>
+    <message>
+        <source>Shorten and encrypt</source>
+        <translation>Zkrátit a zašifrovat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Přesto uložit</translation>
     </message>
 </context>
 <context>

@@ -19,14 +19,6 @@
         <translation>Die Datei wurde in ihrem bisherigen Zustand als %1 aufbewahrt.</translation>
     </message>
     <message>
-        <source>A copy of it could not be kept as %1 (%2), so the file will be left as it is.</source>
-        <translation>Eine Kopie konnte nicht als %1 angelegt werden (%2). Die Datei bleibt daher unverändert.</translation>
-    </message>
-    <message>
-        <source>The bookmark file %1 could not be read when the console started, so it was left as it is.</source>
-        <translation>Die Lesezeichendatei %1 konnte beim Start der Konsole nicht gelesen werden und wurde daher nicht verändert.</translation>
-    </message>
-    <message>
         <source>A copy of the bookmark file could not be kept as %1 (%2), so the file was left as it is.</source>
         <translation>Eine Kopie der Lesezeichendatei konnte nicht als %1 angelegt werden (%2). Die Datei wurde daher nicht verändert.</translation>
     </message>
@@ -37,6 +29,58 @@
     <message>
         <source>The bookmark file %1 is damaged: one line could not be read, so some bookmarks may be missing.</source>
         <translation>Die Lesezeichendatei %1 ist beschädigt: Eine Zeile konnte nicht gelesen werden, daher fehlen möglicherweise einige Lesezeichen.</translation>
+    </message>
+    <message>
+        <source>there is a folder in its place.</source>
+        <translation>an ihrer Stelle steht ein Ordner.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB.</source>
+        <translation>sie ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>The bookmark file would take %1 MB, more than the %2 MB the console reads back, so it was left as it is.</source>
+        <translation>Die Lesezeichendatei würde %1 MB belegen, mehr als die %2 MB, die die Konsole wieder einlesen kann. Sie wurde daher nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be moved to %2 (%3), so it was left as it is.</source>
+        <translation>Die Lesezeichendatei %1 konnte nicht nach %2 verschoben werden (%3). Sie wurde daher nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The backup %1 keeps the bookmarks in their earlier form: it could be neither replaced nor removed (%2). Remove it yourself.</source>
+        <translation>Die Sicherung %1 enthält die Lesezeichen noch in ihrer früheren Form: Sie konnte weder ersetzt noch entfernt werden (%2). Entfernen Sie sie selbst.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 cannot be read: %2</source>
+        <translation>Die Lesezeichendatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The console asks before it saves bookmarks in its place.</source>
+        <translation>Bevor die Konsole an seiner Stelle Lesezeichen speichert, fragt sie nach.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read whole when the console started.
+
+Save anyway moves it to %2 and saves the bookmarks shown now in its place.</source>
+        <translation>Die Lesezeichendatei %1 konnte beim Start der Konsole nicht vollständig gelesen werden.
+
+Trotzdem speichern verschiebt sie nach %2 und speichert an ihrer Stelle die jetzt angezeigten Lesezeichen.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept (%1).</source>
+        <translation>Eine Kopie davon konnte nicht aufbewahrt werden (%1).</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: its first line is missing, so its encrypted bookmarks cannot be read. The console leaves it as it is.</source>
+        <translation>Die Lesezeichendatei %1 ist beschädigt: Ihre erste Zeile fehlt, daher können ihre verschlüsselten Lesezeichen nicht gelesen werden. Die Konsole lässt sie unverändert.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was damaged when the console read it, so some bookmarks may be missing. The file as it was is kept as %2.
+
+Save the bookmarks shown now in its place?</source>
+        <translation>Die Lesezeichendatei %1 war beim Einlesen durch die Konsole beschädigt, daher fehlen möglicherweise Lesezeichen. Die Datei ist in ihrem bisherigen Zustand als %2 aufbewahrt.
+
+Die jetzt angezeigten Lesezeichen an ihrer Stelle speichern?</translation>
     </message>
 </context>
 <context>
@@ -638,6 +682,37 @@ Der Server erfordert die Hauptversion %1, die Nebenversion %2 und die Vextor-Ver
     <message>
         <source>Ctrl+K</source>
         <translation>Ctrl+K</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>An encrypted bookmark file holds shorter texts. These bookmarks will be shortened to fit:
+
+%1
+
+Set the passphrase and shorten them?</source>
+        <translation>Eine verschlüsselte Lesezeichendatei nimmt kürzere Texte auf. Diese Lesezeichen werden passend gekürzt:
+
+%1
+
+Passphrase setzen und sie kürzen?</translation>
+    </message>
+    <message>
+        <source>Shorten and encrypt</source>
+        <translation>Kürzen und verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Trotzdem speichern</translation>
     </message>
 </context>
 <context>

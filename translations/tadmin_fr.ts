@@ -19,14 +19,6 @@
         <translation>Le fichier a été conservé dans son état d&apos;origine sous %1.</translation>
     </message>
     <message>
-        <source>A copy of it could not be kept as %1 (%2), so the file will be left as it is.</source>
-        <translation>Impossible d&apos;en conserver une copie sous %1 (%2)&#xa0;; le fichier restera donc tel quel.</translation>
-    </message>
-    <message>
-        <source>The bookmark file %1 could not be read when the console started, so it was left as it is.</source>
-        <translation>Le fichier de signets %1 n&apos;a pas pu être lu au démarrage de la console&#xa0;; il a donc été laissé tel quel.</translation>
-    </message>
-    <message>
         <source>A copy of the bookmark file could not be kept as %1 (%2), so the file was left as it is.</source>
         <translation>Impossible de conserver une copie du fichier de signets sous %1 (%2)&#xa0;; le fichier a donc été laissé tel quel.</translation>
     </message>
@@ -36,7 +28,59 @@
     </message>
     <message>
         <source>The bookmark file %1 is damaged: one line could not be read, so some bookmarks may be missing.</source>
-        <translation>Le fichier de signets %1 est endommagé : une ligne n&apos;a pas pu être lue, certains signets peuvent donc manquer.</translation>
+        <translation>Le fichier de signets %1 est endommagé&#xa0;: une ligne n&apos;a pas pu être lue, certains signets peuvent donc manquer.</translation>
+    </message>
+    <message>
+        <source>there is a folder in its place.</source>
+        <translation>un dossier se trouve à sa place.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB.</source>
+        <translation>il dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The bookmark file would take %1 MB, more than the %2 MB the console reads back, so it was left as it is.</source>
+        <translation>Le fichier de signets occuperait %1 Mo, plus que les %2 Mo que la console sait relire ; il a donc été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be moved to %2 (%3), so it was left as it is.</source>
+        <translation>Le fichier de signets %1 n’a pas pu être déplacé vers %2 (%3) ; il a donc été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The backup %1 keeps the bookmarks in their earlier form: it could be neither replaced nor removed (%2). Remove it yourself.</source>
+        <translation>La sauvegarde %1 conserve les signets sous leur forme antérieure : elle n’a pu être ni remplacée ni supprimée (%2). Supprimez-la vous-même.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 cannot be read: %2</source>
+        <translation>Le fichier de signets %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The console asks before it saves bookmarks in its place.</source>
+        <translation>La console demandera avant d’enregistrer des signets à sa place.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read whole when the console started.
+
+Save anyway moves it to %2 and saves the bookmarks shown now in its place.</source>
+        <translation>Le fichier de signets %1 n’a pas pu être lu en entier au démarrage de la console.
+
+Enregistrer quand même le déplace vers %2 et enregistre à sa place les signets affichés maintenant.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept (%1).</source>
+        <translation>Une copie n’a pas pu en être conservée (%1).</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: its first line is missing, so its encrypted bookmarks cannot be read. The console leaves it as it is.</source>
+        <translation>Le fichier de signets %1 est endommagé : sa première ligne manque, ses signets chiffrés ne peuvent donc pas être lus. La console le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was damaged when the console read it, so some bookmarks may be missing. The file as it was is kept as %2.
+
+Save the bookmarks shown now in its place?</source>
+        <translation>Le fichier de signets %1 était endommagé lorsque la console l’a lu ; des signets peuvent donc manquer. Le fichier tel qu’il était est conservé sous %2.
+
+Enregistrer à sa place les signets affichés maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -638,6 +682,37 @@ Le serveur requiert la version majeure %1, la version mineure %2 et la version V
     <message>
         <source>Ctrl+K</source>
         <translation>Ctrl+K</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>An encrypted bookmark file holds shorter texts. These bookmarks will be shortened to fit:
+
+%1
+
+Set the passphrase and shorten them?</source>
+        <translation>Un fichier de signets chiffré contient des textes plus courts. Ces signets seront raccourcis pour tenir :
+
+%1
+
+Définir la phrase secrète et les raccourcir ?</translation>
+    </message>
+    <message>
+        <source>Shorten and encrypt</source>
+        <translation>Raccourcir et chiffrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Enregistrer quand même</translation>
     </message>
 </context>
 <context>

@@ -19,14 +19,6 @@
         <translation>Het bestand is in zijn oorspronkelijke staat bewaard als %1.</translation>
     </message>
     <message>
-        <source>A copy of it could not be kept as %1 (%2), so the file will be left as it is.</source>
-        <translation>Er kon geen kopie worden bewaard als %1 (%2), dus het bestand blijft ongewijzigd.</translation>
-    </message>
-    <message>
-        <source>The bookmark file %1 could not be read when the console started, so it was left as it is.</source>
-        <translation>Het bladwijzerbestand %1 kon bij het starten van de console niet worden gelezen en is daarom ongewijzigd gelaten.</translation>
-    </message>
-    <message>
         <source>A copy of the bookmark file could not be kept as %1 (%2), so the file was left as it is.</source>
         <translation>Er kon geen kopie van het bladwijzerbestand worden bewaard als %1 (%2), dus het bestand is ongewijzigd gelaten.</translation>
     </message>
@@ -37,6 +29,58 @@
     <message>
         <source>The bookmark file %1 is damaged: one line could not be read, so some bookmarks may be missing.</source>
         <translation>Het bladwijzerbestand %1 is beschadigd: één regel kon niet worden gelezen, waardoor er mogelijk bladwijzers ontbreken.</translation>
+    </message>
+    <message>
+        <source>there is a folder in its place.</source>
+        <translation>op die plek staat een map.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB.</source>
+        <translation>het is groter dan %1 MB.</translation>
+    </message>
+    <message>
+        <source>The bookmark file would take %1 MB, more than the %2 MB the console reads back, so it was left as it is.</source>
+        <translation>Het bladwijzerbestand zou %1 MB beslaan, meer dan de %2 MB die de console kan teruglezen. Het is daarom ongewijzigd gelaten.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be moved to %2 (%3), so it was left as it is.</source>
+        <translation>Het bladwijzerbestand %1 kon niet naar %2 worden verplaatst (%3). Het is daarom ongewijzigd gelaten.</translation>
+    </message>
+    <message>
+        <source>The backup %1 keeps the bookmarks in their earlier form: it could be neither replaced nor removed (%2). Remove it yourself.</source>
+        <translation>De reservekopie %1 bevat de bladwijzers nog in hun eerdere vorm: ze kon niet worden vervangen of verwijderd (%2). Verwijder ze zelf.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 cannot be read: %2</source>
+        <translation>Het bladwijzerbestand %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The console asks before it saves bookmarks in its place.</source>
+        <translation>De console vraagt het eerst voordat ze bladwijzers in de plaats ervan opslaat.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read whole when the console started.
+
+Save anyway moves it to %2 and saves the bookmarks shown now in its place.</source>
+        <translation>Het bladwijzerbestand %1 kon bij het starten van de console niet volledig worden gelezen.
+
+Toch opslaan verplaatst het naar %2 en slaat in de plaats ervan de bladwijzers op die nu getoond worden.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept (%1).</source>
+        <translation>Er kon geen kopie van worden bewaard (%1).</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: its first line is missing, so its encrypted bookmarks cannot be read. The console leaves it as it is.</source>
+        <translation>Het bladwijzerbestand %1 is beschadigd: de eerste regel ontbreekt, waardoor de versleutelde bladwijzers niet gelezen kunnen worden. De console laat het ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was damaged when the console read it, so some bookmarks may be missing. The file as it was is kept as %2.
+
+Save the bookmarks shown now in its place?</source>
+        <translation>Het bladwijzerbestand %1 was beschadigd toen de console het las, dus er kunnen bladwijzers ontbreken. Het bestand zoals het was is bewaard als %2.
+
+De bladwijzers die nu getoond worden in de plaats ervan opslaan?</translation>
     </message>
 </context>
 <context>
@@ -638,6 +682,37 @@ De server vereist hoofdversie %1, subversie %2 en Vextor-versie %3.</translation
     <message>
         <source>Ctrl+K</source>
         <translation>Ctrl+K</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>An encrypted bookmark file holds shorter texts. These bookmarks will be shortened to fit:
+
+%1
+
+Set the passphrase and shorten them?</source>
+        <translation>Een versleuteld bladwijzerbestand bevat kortere teksten. Deze bladwijzers worden ingekort zodat ze passen:
+
+%1
+
+De wachtzin instellen en ze inkorten?</translation>
+    </message>
+    <message>
+        <source>Shorten and encrypt</source>
+        <translation>Inkorten en versleutelen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Toch opslaan</translation>
     </message>
 </context>
 <context>

@@ -20,14 +20,6 @@
         <translation>Исходная версия файла сохранена как %1.</translation>
     </message>
     <message>
-        <source>A copy of it could not be kept as %1 (%2), so the file will be left as it is.</source>
-        <translation>Не удалось сохранить его копию как %1 (%2), поэтому файл останется без изменений.</translation>
-    </message>
-    <message>
-        <source>The bookmark file %1 could not be read when the console started, so it was left as it is.</source>
-        <translation>Не удалось прочитать файл закладок %1 при запуске консоли, поэтому он оставлен без изменений.</translation>
-    </message>
-    <message>
         <source>A copy of the bookmark file could not be kept as %1 (%2), so the file was left as it is.</source>
         <translation>Не удалось сохранить копию файла закладок как %1 (%2), поэтому файл оставлен без изменений.</translation>
     </message>
@@ -38,6 +30,58 @@
     <message>
         <source>The bookmark file %1 is damaged: one line could not be read, so some bookmarks may be missing.</source>
         <translation>Файл закладок %1 повреждён: не удалось прочитать одну строку, поэтому некоторые закладки могут отсутствовать.</translation>
+    </message>
+    <message>
+        <source>there is a folder in its place.</source>
+        <translation>на его месте находится папка.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB.</source>
+        <translation>он больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>The bookmark file would take %1 MB, more than the %2 MB the console reads back, so it was left as it is.</source>
+        <translation>Файл закладок занял бы %1 МБ, больше тех %2 МБ, которые консоль может прочитать обратно, поэтому он оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be moved to %2 (%3), so it was left as it is.</source>
+        <translation>Не удалось переместить файл закладок %1 в %2 (%3), поэтому он оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>The backup %1 keeps the bookmarks in their earlier form: it could be neither replaced nor removed (%2). Remove it yourself.</source>
+        <translation>Резервная копия %1 хранит закладки в прежнем виде: её не удалось ни заменить, ни удалить (%2). Удалите её сами.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать файл закладок %1: %2</translation>
+    </message>
+    <message>
+        <source>The console asks before it saves bookmarks in its place.</source>
+        <translation>Прежде чем сохранить закладки на его место, консоль спросит.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read whole when the console started.
+
+Save anyway moves it to %2 and saves the bookmarks shown now in its place.</source>
+        <translation>При запуске консоли файл закладок %1 не удалось прочитать целиком.
+
+Кнопка «Всё равно сохранить» переместит его в %2 и сохранит на его место показанные сейчас закладки.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept (%1).</source>
+        <translation>Не удалось сохранить его копию (%1).</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: its first line is missing, so its encrypted bookmarks cannot be read. The console leaves it as it is.</source>
+        <translation>Файл закладок %1 повреждён: отсутствует его первая строка, поэтому зашифрованные закладки прочитать нельзя. Консоль оставит его без изменений.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was damaged when the console read it, so some bookmarks may be missing. The file as it was is kept as %2.
+
+Save the bookmarks shown now in its place?</source>
+        <translation>Файл закладок %1 был повреждён при чтении консолью, поэтому некоторые закладки могут отсутствовать. Файл в прежнем виде сохранён как %2.
+
+Сохранить на его место показанные сейчас закладки?</translation>
     </message>
 </context>
 <context>
@@ -639,6 +683,38 @@ Server requires major version %1, minor version %2, and Vextor version %3.</sour
     <message>
         <source>Ctrl+K</source>
         <translation>Ctrl+K</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>An encrypted bookmark file holds shorter texts. These bookmarks will be shortened to fit:
+
+%1
+
+Set the passphrase and shorten them?</source>
+        <translation>Зашифрованный файл закладок вмещает более короткие тексты. Эти закладки будут сокращены:
+
+%1
+
+Задать пароль и сократить их?</translation>
+    </message>
+    <message>
+        <source>Shorten and encrypt</source>
+        <translation>Сократить и зашифровать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Всё равно сохранить</translation>
     </message>
 </context>
 <context>

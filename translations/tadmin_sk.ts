@@ -20,14 +20,6 @@
         <translation>Pôvodná podoba súboru bola uchovaná ako %1.</translation>
     </message>
     <message>
-        <source>A copy of it could not be kept as %1 (%2), so the file will be left as it is.</source>
-        <translation>Jeho kópiu nebolo možné uložiť ako %1 (%2), súbor preto zostane bez zmeny.</translation>
-    </message>
-    <message>
-        <source>The bookmark file %1 could not be read when the console started, so it was left as it is.</source>
-        <translation>Súbor záložiek %1 sa pri spustení konzoly nepodarilo prečítať, preto zostal bez zmeny.</translation>
-    </message>
-    <message>
         <source>A copy of the bookmark file could not be kept as %1 (%2), so the file was left as it is.</source>
         <translation>Kópiu súboru záložiek nebolo možné uložiť ako %1 (%2), súbor preto zostal bez zmeny.</translation>
     </message>
@@ -38,6 +30,58 @@
     <message>
         <source>The bookmark file %1 is damaged: one line could not be read, so some bookmarks may be missing.</source>
         <translation>Súbor záložiek %1 je poškodený: jeden riadok sa nepodarilo prečítať, niektoré záložky preto môžu chýbať.</translation>
+    </message>
+    <message>
+        <source>there is a folder in its place.</source>
+        <translation>na jej mieste je priečinok.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB.</source>
+        <translation>je väčší ako %1 MB.</translation>
+    </message>
+    <message>
+        <source>The bookmark file would take %1 MB, more than the %2 MB the console reads back, so it was left as it is.</source>
+        <translation>Súbor záložiek by zabral %1 MB, viac ako %2 MB, ktoré konzola dokáže načítať späť, a preto zostal bez zmeny.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be moved to %2 (%3), so it was left as it is.</source>
+        <translation>Súbor záložiek %1 sa nepodarilo presunúť do %2 (%3), a preto zostal bez zmeny.</translation>
+    </message>
+    <message>
+        <source>The backup %1 keeps the bookmarks in their earlier form: it could be neither replaced nor removed (%2). Remove it yourself.</source>
+        <translation>Záloha %1 uchováva záložky v skoršej podobe: nepodarilo sa ju nahradiť ani odstrániť (%2). Odstráňte ju sami.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 cannot be read: %2</source>
+        <translation>Súbor záložiek %1 nie je možné prečítať: %2</translation>
+    </message>
+    <message>
+        <source>The console asks before it saves bookmarks in its place.</source>
+        <translation>Skôr než na jeho miesto uloží záložky, konzola sa opýta.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read whole when the console started.
+
+Save anyway moves it to %2 and saves the bookmarks shown now in its place.</source>
+        <translation>Súbor záložiek %1 sa pri spustení konzoly nepodarilo celý prečítať.
+
+Voľba Napriek tomu uložiť ho presunie do %2 a na jeho miesto uloží teraz zobrazené záložky.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept (%1).</source>
+        <translation>Jeho kópiu sa nepodarilo uchovať (%1).</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: its first line is missing, so its encrypted bookmarks cannot be read. The console leaves it as it is.</source>
+        <translation>Súbor záložiek %1 je poškodený: chýba jeho prvý riadok, a preto nie je možné prečítať jeho zašifrované záložky. Konzola ho ponechá bez zmeny.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was damaged when the console read it, so some bookmarks may be missing. The file as it was is kept as %2.
+
+Save the bookmarks shown now in its place?</source>
+        <translation>Súbor záložiek %1 bol pri načítaní konzolou poškodený, takže niektoré záložky môžu chýbať. Súbor v pôvodnej podobe je uchovaný ako %2.
+
+Uložiť na jeho miesto teraz zobrazené záložky?</translation>
     </message>
 </context>
 <context>
@@ -639,6 +683,38 @@ Server vyžaduje hlavnú verziu %1, vedľajšiu verziu %2 a verziu Vextor %3.</t
     <message>
         <source>Ctrl+K</source>
         <translation>Ctrl+K</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>a %n ďalšia</numerusform>
+            <numerusform>a %n ďalšie</numerusform>
+            <numerusform>a %n ďalších</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>An encrypted bookmark file holds shorter texts. These bookmarks will be shortened to fit:
+
+%1
+
+Set the passphrase and shorten them?</source>
+        <translation>Zašifrovaný súbor záložiek pojme kratšie texty. Tieto záložky budú skrátené, aby sa zmestili:
+
+%1
+
+Nastaviť heslo a skrátiť ich?</translation>
+    </message>
+    <message>
+        <source>Shorten and encrypt</source>
+        <translation>Skrátiť a zašifrovať</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Napriek tomu uložiť</translation>
     </message>
 </context>
 <context>
