@@ -486,6 +486,14 @@ Protection headerOf(const QString &path, QByteArray *checkText)
     return found;
 }
 
+// Whether the line starts with the header; checked on every line of a file,
+// so the first letter is looked at before anything is compared.
+bool isHeader(QByteArrayView line, const char (&header)[kHeaderLength + 1])
+{
+    return line.size() >= kHeaderLength && line.front() == header[0]
+        && std::memcmp(line.data(), header, kHeaderLength) == 0;
+}
+
 // Lines of a file whose header is lost: nothing but Base64 text.
 bool looksEncrypted(QByteArrayView line)
 {
@@ -650,7 +658,7 @@ int BookmarkFile::parseData(const QByteArray &data, const PassphrasePrompt &askP
         if (line.isEmpty())
             return true;
 
-        if (line.startsWith(kHeaderEncrypted)) {
+        if (isHeader(line, kHeaderEncrypted)) {
             flush();
             sawHeader = true;
             bookmarksEncrypted = true;
@@ -675,7 +683,7 @@ int BookmarkFile::parseData(const QByteArray &data, const PassphrasePrompt &askP
                 flush();
             return true;
         }
-        if (line.startsWith(kHeaderPlain)) {
+        if (isHeader(line, kHeaderPlain)) {
             sawHeader = true;
             return true;
         }
