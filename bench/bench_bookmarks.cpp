@@ -8,7 +8,9 @@
 //                                          the fastest round of each
 //      bench_bookmarks --profile WHAT N [B] runs only WHAT (load, save or
 //                                          build) N times on B bookmarks
-//                                          (10,000), for a profiler
+//                                          (10,000), for a profiler; a load
+//                                          that does not give back the
+//                                          records saved exits with 1
 #include "bookmarkfile.h"
 
 #include <QCoreApplication>
@@ -43,8 +45,9 @@ void fill(BookmarkStore &store, int bookmarks)
             item.application = 1 + i % 4;
             item.host = QStringLiteral("db%1-%2.example.org").arg(f).arg(i);
             item.username = QStringLiteral("admin%1").arg(i);
-            item.password = QStringLiteral("secret-%1-%2").arg(f).arg(i);
             item.savePassword = i % 2 == 0;
+            if (item.savePassword)
+                item.password = QStringLiteral("secret-%1-%2").arg(f).arg(i);
             store.order.append(store.addItem(item));
         }
     }
@@ -186,6 +189,7 @@ int profile(const QString &dir, const QByteArray &what, int runs, int bookmarks)
     unlock(file);
     if (file.saveBookmarks().failed())
         return 1;
+    std::printf("%d bookmarks: encrypted file %.1f MB\n", bookmarks, double(QFileInfo(path).size()) / 1e6);
     for (int i = 0; i < runs; ++i) {
         if (what == "save") {
             file.saveBookmarks();
@@ -196,7 +200,8 @@ int profile(const QString &dir, const QByteArray &what, int runs, int bookmarks)
             BookmarkFile reader(in, path);
             unlock(reader);
             reader.setCipherKey(reader.passphraseDigest);
-            reader.loadBookmarks({});
+            if (reader.loadBookmarks({}) != BookmarkFile::Loaded || !in.sameContent(store))
+                return 1;
         }
     }
     return 0;
