@@ -12,6 +12,28 @@ target_compile_definitions(tovan_strict INTERFACE
   QT_NO_FOREACH
   QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 
+if(TOVAN_WERROR)
+  target_compile_options(tovan_strict INTERFACE -Werror)
+endif()
+
+# The hardening Debian 12's packages get from dpkg-buildflags
+# (hardening=+all), in every build, so a developer's build behaves as the
+# packaged one: the stack protector, format strings checked, _FORTIFY_SOURCE
+# in optimized builds (it needs the optimizer; a package build's flags set it
+# already), read-only relocations bound at start, position-independent
+# programs.
+if(TOVAN_HARDENING)
+  include(CheckPIESupported)
+  check_pie_supported(LANGUAGES CXX)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(tovan_strict INTERFACE -fstack-protector-strong -Werror=format-security)
+  if(NOT "${CMAKE_CXX_FLAGS} ${CMAKE_C_FLAGS}" MATCHES "_FORTIFY_SOURCE")
+    target_compile_definitions(tovan_strict INTERFACE
+      $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+  endif()
+  target_link_options(tovan_strict INTERFACE LINKER:-z,relro LINKER:-z,now)
+endif()
+
 if(TOVAN_SANITIZE)
   target_compile_options(tovan_strict INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
