@@ -24,8 +24,10 @@ using namespace TovanKeys;
 
 namespace {
 
-// The console's own version, as the about dialog shows it.
-constexpr QLatin1String ConsoleVersion{"1.2.0"};
+// The console's version and copyright year, as the build gives them
+// (cmake/TovanRelease.cmake).
+constexpr QLatin1String ConsoleVersion{TOVAN_VERSION};
+constexpr QLatin1String CopyrightYear{TOVAN_COPYRIGHT_YEAR};
 
 // A stored preference of section 0, backed by its settings entry.
 struct Switch
@@ -118,7 +120,7 @@ void WndAMain::slotAboutAbout()
 
     dialog.m_txName->setText(QCoreApplication::translate("QObject", "Tovan Administration Console"));
     dialog.m_txVersion->setText(tr("Version %1").arg(ConsoleVersion));
-    dialog.m_txCopyright->setText(tr("Copyright © %1 %2").arg(2026).arg(tr("the Tovan developers")));
+    dialog.m_txCopyright->setText(tr("Copyright © %1 %2").arg(CopyrightYear).arg(tr("the Tovan developers")));
 
     // A click on a header sorts by that column; the list opens sorted by ID.
     list->setSortingEnabled(true);

@@ -156,6 +156,65 @@ Uložit na jeho místo nyní zobrazené záložky?</translation>
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Administrační konzole Tovan</translation>
+    </message>
+    <message>
+        <source>Server Administration</source>
+        <translation>Správa serverů</translation>
+    </message>
+    <message>
+        <source>Connect to server applications on this computer or a remote host and administer them</source>
+        <translation>Připojení k serverovým aplikacím na tomto počítači nebo na vzdáleném hostiteli a jejich správa</translation>
+    </message>
+    <message>
+        <source>administration;server;remote;console;plug-in;</source>
+        <translation>správa;server;vzdálený;konzole;zásuvný modul;</translation>
+    </message>
+    <message>
+        <source>Administer server applications through their plug-ins</source>
+        <translation>Správa serverových aplikací pomocí jejich zásuvných modulů</translation>
+    </message>
+    <message>
+        <source>The Tovan Administration Console connects to a server application on this computer or on a remote host, reads the server&apos;s greeting and hands the connection to the administration plug-in made for that application and version. The plug-in&apos;s windows open in the console&apos;s workspace.</source>
+        <translation>Administrační konzole Tovan se připojí k serverové aplikaci na tomto počítači nebo na vzdáleném hostiteli, přečte úvodní zprávu serveru a předá spojení zásuvnému modulu pro správu, který je určen pro danou aplikaci a verzi. Okna zásuvného modulu se otevírají v pracovní ploše konzole.</translation>
+    </message>
+    <message>
+        <source>Connect by host, user and password, from the connection history or from a bookmark</source>
+        <translation>Připojení podle hostitele, uživatele a hesla, z historie připojení nebo ze záložky</translation>
+    </message>
+    <message>
+        <source>Bookmarks in menus and on a toolbar, optionally encrypted under a passphrase</source>
+        <translation>Záložky v nabídkách a na panelu nástrojů, volitelně šifrované heslovou frází</translation>
+    </message>
+    <message>
+        <source>Several connections side by side, tiled or cascaded in one workspace</source>
+        <translation>Několik připojení vedle sebe, v jedné pracovní ploše dlaždicově nebo kaskádovitě</translation>
+    </message>
+    <message>
+        <source>Plug-in modules found beside the program, each with its own translation and help</source>
+        <translation>Zásuvné moduly nalezené vedle programu, každý s vlastním překladem a nápovědou</translation>
+    </message>
+    <message>
+        <source>A demo server and its plug-in to try the console with</source>
+        <translation>Ukázkový server a jeho zásuvný modul pro vyzkoušení konzole</translation>
+    </message>
+    <message>
+        <source>The main window with a demo server session</source>
+        <translation>Hlavní okno s relací ukázkového serveru</translation>
+    </message>
+    <message>
+        <source>The connect dialog</source>
+        <translation>Dialog připojení</translation>
+    </message>
+    <message>
+        <source>The bookmark manager</source>
+        <translation>Správce záložek</translation>
+    </message>
+</context>
+<context>
     <name>EnterPassword</name>
     <message>
         <source>Incorrect password</source>

@@ -155,6 +155,65 @@ Die jetzt angezeigten Lesezeichen an ihrer Stelle speichern?</translation>
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Tovan-Administrationskonsole</translation>
+    </message>
+    <message>
+        <source>Server Administration</source>
+        <translation>Serververwaltung</translation>
+    </message>
+    <message>
+        <source>Connect to server applications on this computer or a remote host and administer them</source>
+        <translation>Mit Serveranwendungen auf diesem Computer oder einem entfernten Rechner verbinden und sie verwalten</translation>
+    </message>
+    <message>
+        <source>administration;server;remote;console;plug-in;</source>
+        <translation>Administration;Verwaltung;Server;entfernt;Konsole;Plug-in;</translation>
+    </message>
+    <message>
+        <source>Administer server applications through their plug-ins</source>
+        <translation>Serveranwendungen über ihre Plug-ins verwalten</translation>
+    </message>
+    <message>
+        <source>The Tovan Administration Console connects to a server application on this computer or on a remote host, reads the server&apos;s greeting and hands the connection to the administration plug-in made for that application and version. The plug-in&apos;s windows open in the console&apos;s workspace.</source>
+        <translation>Die Tovan-Administrationskonsole verbindet sich mit einer Serveranwendung auf diesem Computer oder einem entfernten Rechner, liest die Begrüßung des Servers und übergibt die Verbindung dem Verwaltungs-Plug-in, das für diese Anwendung und Version gemacht ist. Die Fenster des Plug-ins öffnen sich im Arbeitsbereich der Konsole.</translation>
+    </message>
+    <message>
+        <source>Connect by host, user and password, from the connection history or from a bookmark</source>
+        <translation>Verbinden über Rechner, Benutzer und Passwort, aus dem Verbindungsverlauf oder über ein Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Bookmarks in menus and on a toolbar, optionally encrypted under a passphrase</source>
+        <translation>Lesezeichen in Menüs und auf einer Werkzeugleiste, auf Wunsch mit einer Passphrase verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Several connections side by side, tiled or cascaded in one workspace</source>
+        <translation>Mehrere Verbindungen nebeneinander, in einem Arbeitsbereich gekachelt oder überlappend</translation>
+    </message>
+    <message>
+        <source>Plug-in modules found beside the program, each with its own translation and help</source>
+        <translation>Plug-in-Module neben dem Programm gefunden, jedes mit eigener Übersetzung und Hilfe</translation>
+    </message>
+    <message>
+        <source>A demo server and its plug-in to try the console with</source>
+        <translation>Ein Demoserver mit seinem Plug-in, um die Konsole auszuprobieren</translation>
+    </message>
+    <message>
+        <source>The main window with a demo server session</source>
+        <translation>Das Hauptfenster mit einer Sitzung des Demoservers</translation>
+    </message>
+    <message>
+        <source>The connect dialog</source>
+        <translation>Der Verbindungsdialog</translation>
+    </message>
+    <message>
+        <source>The bookmark manager</source>
+        <translation>Die Lesezeichenverwaltung</translation>
+    </message>
+</context>
+<context>
     <name>EnterPassword</name>
     <message>
         <source>Incorrect password</source>

@@ -155,6 +155,65 @@ Enregistrer à sa place les signets affichés maintenant ?</translation>
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Console d&apos;administration Tovan</translation>
+    </message>
+    <message>
+        <source>Server Administration</source>
+        <translation>Administration de serveurs</translation>
+    </message>
+    <message>
+        <source>Connect to server applications on this computer or a remote host and administer them</source>
+        <translation>Se connecter à des applications serveur sur cet ordinateur ou sur un hôte distant et les administrer</translation>
+    </message>
+    <message>
+        <source>administration;server;remote;console;plug-in;</source>
+        <translation>administration;serveur;distant;console;module;</translation>
+    </message>
+    <message>
+        <source>Administer server applications through their plug-ins</source>
+        <translation>Administrer des applications serveur à l&apos;aide de leurs modules</translation>
+    </message>
+    <message>
+        <source>The Tovan Administration Console connects to a server application on this computer or on a remote host, reads the server&apos;s greeting and hands the connection to the administration plug-in made for that application and version. The plug-in&apos;s windows open in the console&apos;s workspace.</source>
+        <translation>La console d&apos;administration Tovan se connecte à une application serveur sur cet ordinateur ou sur un hôte distant, lit le message d&apos;accueil du serveur et confie la connexion au module d&apos;administration conçu pour cette application et cette version. Les fenêtres du module s&apos;ouvrent dans l&apos;espace de travail de la console.</translation>
+    </message>
+    <message>
+        <source>Connect by host, user and password, from the connection history or from a bookmark</source>
+        <translation>Connexion par hôte, utilisateur et mot de passe, depuis l&apos;historique des connexions ou depuis un signet</translation>
+    </message>
+    <message>
+        <source>Bookmarks in menus and on a toolbar, optionally encrypted under a passphrase</source>
+        <translation>Des signets dans les menus et sur une barre d&apos;outils, chiffrés au besoin par une phrase secrète</translation>
+    </message>
+    <message>
+        <source>Several connections side by side, tiled or cascaded in one workspace</source>
+        <translation>Plusieurs connexions côte à côte, en mosaïque ou en cascade dans un même espace de travail</translation>
+    </message>
+    <message>
+        <source>Plug-in modules found beside the program, each with its own translation and help</source>
+        <translation>Des modules trouvés à côté du programme, chacun avec sa propre traduction et sa propre aide</translation>
+    </message>
+    <message>
+        <source>A demo server and its plug-in to try the console with</source>
+        <translation>Un serveur de démonstration et son module pour essayer la console</translation>
+    </message>
+    <message>
+        <source>The main window with a demo server session</source>
+        <translation>La fenêtre principale avec une session du serveur de démonstration</translation>
+    </message>
+    <message>
+        <source>The connect dialog</source>
+        <translation>La boîte de dialogue de connexion</translation>
+    </message>
+    <message>
+        <source>The bookmark manager</source>
+        <translation>Le gestionnaire de signets</translation>
+    </message>
+</context>
+<context>
     <name>EnterPassword</name>
     <message>
         <source>Incorrect password</source>

@@ -155,6 +155,65 @@ De bladwijzers die nu getoond worden in de plaats ervan opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Tovan-beheerconsole</translation>
+    </message>
+    <message>
+        <source>Server Administration</source>
+        <translation>Serverbeheer</translation>
+    </message>
+    <message>
+        <source>Connect to server applications on this computer or a remote host and administer them</source>
+        <translation>Verbinding maken met servertoepassingen op deze computer of een externe host en ze beheren</translation>
+    </message>
+    <message>
+        <source>administration;server;remote;console;plug-in;</source>
+        <translation>beheer;server;extern;console;plug-in;</translation>
+    </message>
+    <message>
+        <source>Administer server applications through their plug-ins</source>
+        <translation>Servertoepassingen beheren via hun plug-ins</translation>
+    </message>
+    <message>
+        <source>The Tovan Administration Console connects to a server application on this computer or on a remote host, reads the server&apos;s greeting and hands the connection to the administration plug-in made for that application and version. The plug-in&apos;s windows open in the console&apos;s workspace.</source>
+        <translation>De Tovan-beheerconsole maakt verbinding met een servertoepassing op deze computer of op een externe host, leest de begroeting van de server en geeft de verbinding door aan de beheerplug-in die voor die toepassing en versie is gemaakt. De vensters van de plug-in openen in de werkruimte van de console.</translation>
+    </message>
+    <message>
+        <source>Connect by host, user and password, from the connection history or from a bookmark</source>
+        <translation>Verbinden met host, gebruiker en wachtwoord, vanuit de verbindingsgeschiedenis of vanuit een bladwijzer</translation>
+    </message>
+    <message>
+        <source>Bookmarks in menus and on a toolbar, optionally encrypted under a passphrase</source>
+        <translation>Bladwijzers in menu&apos;s en op een werkbalk, desgewenst versleuteld met een wachtzin</translation>
+    </message>
+    <message>
+        <source>Several connections side by side, tiled or cascaded in one workspace</source>
+        <translation>Meerdere verbindingen naast elkaar, getegeld of trapsgewijs in één werkruimte</translation>
+    </message>
+    <message>
+        <source>Plug-in modules found beside the program, each with its own translation and help</source>
+        <translation>Plug-inmodules die naast het programma worden gevonden, elk met een eigen vertaling en hulp</translation>
+    </message>
+    <message>
+        <source>A demo server and its plug-in to try the console with</source>
+        <translation>Een demoserver met zijn plug-in om de console mee uit te proberen</translation>
+    </message>
+    <message>
+        <source>The main window with a demo server session</source>
+        <translation>Het hoofdvenster met een sessie van de demoserver</translation>
+    </message>
+    <message>
+        <source>The connect dialog</source>
+        <translation>Het verbindingsvenster</translation>
+    </message>
+    <message>
+        <source>The bookmark manager</source>
+        <translation>Bladwijzerbeheer</translation>
+    </message>
+</context>
+<context>
     <name>EnterPassword</name>
     <message>
         <source>Incorrect password</source>

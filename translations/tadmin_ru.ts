@@ -156,6 +156,65 @@ Save the bookmarks shown now in its place?</source>
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Консоль администрирования Tovan</translation>
+    </message>
+    <message>
+        <source>Server Administration</source>
+        <translation>Администрирование серверов</translation>
+    </message>
+    <message>
+        <source>Connect to server applications on this computer or a remote host and administer them</source>
+        <translation>Подключение к серверным приложениям на этом компьютере или на удалённом узле и их администрирование</translation>
+    </message>
+    <message>
+        <source>administration;server;remote;console;plug-in;</source>
+        <translation>администрирование;сервер;удалённый;консоль;модуль;</translation>
+    </message>
+    <message>
+        <source>Administer server applications through their plug-ins</source>
+        <translation>Администрирование серверных приложений через их модули</translation>
+    </message>
+    <message>
+        <source>The Tovan Administration Console connects to a server application on this computer or on a remote host, reads the server&apos;s greeting and hands the connection to the administration plug-in made for that application and version. The plug-in&apos;s windows open in the console&apos;s workspace.</source>
+        <translation>Консоль администрирования Tovan подключается к серверному приложению на этом компьютере или на удалённом узле, читает приветствие сервера и передаёт соединение модулю администрирования, созданному для этого приложения и его версии. Окна модуля открываются в рабочей области консоли.</translation>
+    </message>
+    <message>
+        <source>Connect by host, user and password, from the connection history or from a bookmark</source>
+        <translation>Подключение по узлу, имени пользователя и паролю, из истории подключений или из закладки</translation>
+    </message>
+    <message>
+        <source>Bookmarks in menus and on a toolbar, optionally encrypted under a passphrase</source>
+        <translation>Закладки в меню и на панели инструментов, по желанию зашифрованные парольной фразой</translation>
+    </message>
+    <message>
+        <source>Several connections side by side, tiled or cascaded in one workspace</source>
+        <translation>Несколько подключений рядом, мозаикой или каскадом в одной рабочей области</translation>
+    </message>
+    <message>
+        <source>Plug-in modules found beside the program, each with its own translation and help</source>
+        <translation>Модули, найденные рядом с программой, каждый со своим переводом и справкой</translation>
+    </message>
+    <message>
+        <source>A demo server and its plug-in to try the console with</source>
+        <translation>Демонстрационный сервер и его модуль, чтобы опробовать консоль</translation>
+    </message>
+    <message>
+        <source>The main window with a demo server session</source>
+        <translation>Главное окно с сеансом демонстрационного сервера</translation>
+    </message>
+    <message>
+        <source>The connect dialog</source>
+        <translation>Диалог подключения</translation>
+    </message>
+    <message>
+        <source>The bookmark manager</source>
+        <translation>Менеджер закладок</translation>
+    </message>
+</context>
+<context>
     <name>EnterPassword</name>
     <message>
         <source>Incorrect password</source>

@@ -156,6 +156,65 @@ Uložiť na jeho miesto teraz zobrazené záložky?</translation>
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Tovan Administration Console</source>
+        <translation>Administračná konzola Tovan</translation>
+    </message>
+    <message>
+        <source>Server Administration</source>
+        <translation>Správa serverov</translation>
+    </message>
+    <message>
+        <source>Connect to server applications on this computer or a remote host and administer them</source>
+        <translation>Pripojenie k serverovým aplikáciám na tomto počítači alebo na vzdialenom hostiteľovi a ich správa</translation>
+    </message>
+    <message>
+        <source>administration;server;remote;console;plug-in;</source>
+        <translation>správa;server;vzdialený;konzola;zásuvný modul;</translation>
+    </message>
+    <message>
+        <source>Administer server applications through their plug-ins</source>
+        <translation>Správa serverových aplikácií pomocou ich zásuvných modulov</translation>
+    </message>
+    <message>
+        <source>The Tovan Administration Console connects to a server application on this computer or on a remote host, reads the server&apos;s greeting and hands the connection to the administration plug-in made for that application and version. The plug-in&apos;s windows open in the console&apos;s workspace.</source>
+        <translation>Administračná konzola Tovan sa pripojí k serverovej aplikácii na tomto počítači alebo na vzdialenom hostiteľovi, prečíta úvodnú správu servera a odovzdá spojenie zásuvnému modulu na správu, ktorý je určený pre danú aplikáciu a verziu. Okná zásuvného modulu sa otvárajú v pracovnej ploche konzoly.</translation>
+    </message>
+    <message>
+        <source>Connect by host, user and password, from the connection history or from a bookmark</source>
+        <translation>Pripojenie podľa hostiteľa, používateľa a hesla, z histórie pripojení alebo zo záložky</translation>
+    </message>
+    <message>
+        <source>Bookmarks in menus and on a toolbar, optionally encrypted under a passphrase</source>
+        <translation>Záložky v ponukách a na paneli nástrojov, voliteľne šifrované heslovou frázou</translation>
+    </message>
+    <message>
+        <source>Several connections side by side, tiled or cascaded in one workspace</source>
+        <translation>Niekoľko pripojení vedľa seba, v jednej pracovnej ploche dlaždicovo alebo kaskádovito</translation>
+    </message>
+    <message>
+        <source>Plug-in modules found beside the program, each with its own translation and help</source>
+        <translation>Zásuvné moduly nájdené vedľa programu, každý s vlastným prekladom a pomocníkom</translation>
+    </message>
+    <message>
+        <source>A demo server and its plug-in to try the console with</source>
+        <translation>Ukážkový server a jeho zásuvný modul na vyskúšanie konzoly</translation>
+    </message>
+    <message>
+        <source>The main window with a demo server session</source>
+        <translation>Hlavné okno s reláciou ukážkového servera</translation>
+    </message>
+    <message>
+        <source>The connect dialog</source>
+        <translation>Dialóg pripojenia</translation>
+    </message>
+    <message>
+        <source>The bookmark manager</source>
+        <translation>Správca záložiek</translation>
+    </message>
+</context>
+<context>
     <name>EnterPassword</name>
     <message>
         <source>Incorrect password</source>

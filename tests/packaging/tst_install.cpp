@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -307,6 +308,54 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(m_prefix + QStringLiteral("/share/icons/hicolor/scalable/apps/") + id
                           + QStringLiteral(".svg"))
                     .isFile());
+    }
+
+    // The desktop entry's and the metainfo's texts are in every language of
+    // the console: each text the desktop shows has all six translations.
+    void desktopTranslations()
+    {
+        const QStringList languages{QStringLiteral("cs"), QStringLiteral("sk"), QStringLiteral("de"),
+                                    QStringLiteral("fr"), QStringLiteral("ru"), QStringLiteral("nl")};
+        const QString id = fromBuild(TOVAN_APPLICATION_ID);
+        const QString entry = readText(m_prefix + QStringLiteral("/share/applications/") + id
+                                       + QStringLiteral(".desktop"));
+        QStringList missing;
+        for (const char *key : {"Name", "GenericName", "Comment", "Keywords"}) {
+            QVERIFY(entry.contains(QStringLiteral("\n%1=").arg(QLatin1String(key))));
+            for (const QString &language : languages)
+                if (!entry.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language)))
+                    missing << QStringLiteral("%1[%2]").arg(QLatin1String(key), language);
+        }
+
+        // Metainfo: per element name, how often it stands untranslated and
+        // how often in each language; release notes stay in English.
+        QFile file(m_prefix + QStringLiteral("/share/metainfo/") + id + QStringLiteral(".metainfo.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QHash<QString, QHash<QString, int>> counts;
+        bool inReleases = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.name() == QLatin1String("releases"))
+                inReleases = xml.isStartElement();
+            if (!xml.isStartElement() || inReleases)
+                continue;
+            const QString name = xml.name().toString();
+            if (name == QLatin1String("name") || name == QLatin1String("summary") || name == QLatin1String("p")
+                || name == QLatin1String("li") || name == QLatin1String("caption"))
+                ++counts[name][xml.attributes().value(QStringLiteral("xml:lang")).toString()];
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        for (const char *name : {"name", "summary", "p", "li", "caption"})
+            QVERIFY2(counts.value(QLatin1String(name)).value(QString()) > 0, name);
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            for (const QString &language : languages)
+                if (it->value(language) != it->value(QString()))
+                    missing << QStringLiteral("<%1 xml:lang=\"%2\"> %3 of %4")
+                                   .arg(it.key(), language)
+                                   .arg(it->value(language))
+                                   .arg(it->value(QString()));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
 
     // The validators the desktop's tools run, when they are installed.
