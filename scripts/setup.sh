@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgl-dev nettle-dev
   clang libclang-rt-dev
+  debhelper lintian desktop-file-utils appstream
 )
 
 missing=()
