@@ -201,6 +201,7 @@ private Q_SLOTS:
         row(dev, QStringLiteral("/usr/lib/cmake/TovanSDK/TovanSDKConfig.cmake"), "-rw-r--r--");
         row(dev, program + QStringLiteral("/libtovansdk.so"), "l", QStringLiteral("-> libtovansdk.so.1"));
         row(dev, QStringLiteral("/usr/share/doc/tovan-admin-dev/SDK.md.gz"), "-rw-r--r--");
+        row(dev, QStringLiteral("/usr/share/doc/tovan-admin-dev/demo-protocol.md.gz"), "-rw-r--r--");
         row(dev, QStringLiteral("/usr/share/doc/tovan-admin-dev/copyright"), "-rw-r--r--");
 
         const char *server = "tovan-demo-server";
