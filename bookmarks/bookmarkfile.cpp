@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QVarLengthArray>
 
@@ -606,10 +607,21 @@ int BookmarkFile::loadBookmarks(QIODevice &device, const PassphrasePrompt &askPa
     return parseData(data, askPassphrase);
 }
 
-int BookmarkFile::parseData(const QByteArray &data, const PassphrasePrompt &askPassphrase)
+int BookmarkFile::parseData(const QByteArray &fileData, const PassphrasePrompt &askPassphrase)
 {
     m_unreadableLines = 0;
     m_headerLost = false;
+    // A sealed file is opened here and read on as its records, which are
+    // wiped from memory once parsed.
+    QByteArray records;
+    const auto wipeRecords = qScopeGuard([&records] { wipeBytes(records); });
+    const bool sealedFile = SealedForm::looksSealed(fileData);
+    if (sealedFile) {
+        const int opened = openSealed(fileData, askPassphrase, &records);
+        if (opened != Loaded)
+            return opened;
+    }
+    const QByteArray &data = sealedFile ? records : fileData;
     m_noName = QCoreApplication::translate("WndAMain", "no name");
     m_failed = QCoreApplication::translate("WndAMain", "failed");
     m_currentId = 0;
@@ -674,7 +686,7 @@ int BookmarkFile::parseData(const QByteArray &data, const PassphrasePrompt &askP
             }
             return true;
         }
-        if (bookmarksEncrypted) {
+        if (bookmarksEncrypted && !sealedFile) {
             char *target = batch.room(line.size() + 1);
             const qsizetype n = base64DecodeInto(line, reinterpret_cast<std::uint8_t *>(target));
             batch.commit(n);
@@ -792,6 +804,8 @@ bool BookmarkFile::parseRecordLine(QByteArrayView line)
 
 QByteArray BookmarkFile::serialize()
 {
+    if (sealed)
+        return serializeSealed();
     const bool encrypted = bookmarksEncrypted;
     Bytes data;
     // About what the lines of a bookmark take, so that the buffer rarely grows.
@@ -845,7 +859,15 @@ QByteArray BookmarkFile::serialize()
 
 bool BookmarkFile::writeBookmarks(QIODevice &device, QString *errorString)
 {
-    return writeAll(device, serialize(), errorString);
+    QByteArray data = serialize();
+    const auto wipe = qScopeGuard([&data] { wipeBytes(data); });
+    if (data.isEmpty()) {
+        // Only the sealed form can fail to build: its key needs memory.
+        if (errorString)
+            *errorString = m_sealedError;
+        return false;
+    }
+    return writeAll(device, data, errorString);
 }
 
 BookmarkFile::SaveResult BookmarkFile::saveBookmarks()
@@ -865,6 +887,11 @@ BookmarkFile::SaveResult BookmarkFile::saveBookmarks()
     result.status = SaveResult::Failed;
 
     const QByteArray data = serialize();
+    if (data.isEmpty()) {
+        // Only the sealed form can fail to build: its key needs memory.
+        result.errorString = m_sealedError;
+        return result;
+    }
     if (data.size() > m_sizeLimit) {
         result.errorString = tr("The bookmark file would take %1 MB, more than the %2 MB the console reads back, "
                                 "so it was left as it is.")
@@ -923,6 +950,8 @@ BookmarkFile::SaveResult BookmarkFile::saveBookmarks()
 
 bool BookmarkFile::asStrongAsNewFile(const QString &path) const
 {
+    if (const std::optional<bool> strong = sealedAsStrong(path))
+        return *strong;
     QByteArray checkText;
     const Protection protection = headerOf(path, &checkText);
     if (!bookmarksEncrypted) {

@@ -5,12 +5,14 @@
 
 #include "bookmarkcipher.h"
 #include "bookmarkstore.h"
+#include "sealedform.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QIODevice;
 
@@ -158,9 +160,57 @@ public:
     bool bookmarksEncrypted = false;  // the file is, or is to be, encrypted
     bool passphraseKnown = false;     // the passphrase was given in this run
 
+    // The sealed form (sealedform.h), which only the user's choice leaves.
+    // While it is set, bookmarksEncrypted is too, and passphraseKnown means
+    // that sealedPassphrase() holds the passphrase: every save derives a new
+    // key for a new salt. Defined in bookmarkfile_sealed.cpp.
+    bool sealed = false;
+    // The desktop keyring holds the passphrase (kept by the dialogs).
+    bool passphraseRemembered = false;
+    // The Argon2id cost the next sealed save uses.
+    SealedForm::Parameters sealedParameters = SealedForm::defaultParameters();
+    // Seals the file from now on under passphrase; the caller saves.
+    void setSealedPassphrase(QByteArrayView passphrase);
+    // Back to the other forms: the passphrase and keys are wiped.
+    void leaveSealedForm();
+    const SecureBytes &sealedPassphrase() const { return m_sealedPassphrase; }
+    // Whether the file on disk is in the sealed form, damaged or not.
+    bool fileIsSealed() const;
+    // Opens the sealed file with passphrase. PassphraseCorrect unlocks;
+    // otherwise sealedError() says why, for the user.
+    int checkSealedPassphrase(QByteArrayView passphrase);
+    QString sealedError() const { return m_sealedError; }
+    // The text for a seal that does not open, whichever the cause.
+    static QString wrongPassphraseOrDamaged();
+
 private:
     // Reads the lines of data into the store.
     int parseData(const QByteArray &data, const PassphrasePrompt &askPassphrase);
+    // Opens the sealed file held in data, asking for the passphrase when it
+    // is not known, into records. Loaded to read them on.
+    int openSealed(const QByteArray &data, const PassphrasePrompt &askPassphrase, QByteArray *records);
+    // Whether the sealed file at path holds what the next sealed save writes:
+    // sealed under the current passphrase, as this run read or wrote it.
+    // Nothing when neither is sealed: the older forms decide.
+    std::optional<bool> sealedAsStrong(const QString &path) const;
+    // A sealed file that cannot be opened: message for the user, and no
+    // save over it without asking.
+    void refuseSealedFile(const QString &message);
+    QByteArray serializeSealed();
+    // The key for salt, derived once and kept for the salt it belongs to.
+    const SecureBytes *sealedKey(const QByteArray &salt, const SealedForm::Parameters &parameters);
+    SealedForm::Status openSealedData(QByteArrayView data, const SealedForm::Header &header,
+                                      QByteArray *records);
+
+    SecureBytes m_sealedPassphrase;
+    SecureBytes m_sealedKey;
+    QByteArray m_sealedKeySalt;
+    SealedForm::Parameters m_sealedKeyParameters;
+    QString m_sealedError;
+    // Salts of the sealed files this run opened or wrote under the current
+    // passphrase.
+    QList<QByteArray> m_sealedSalts;
+
     // False for a line that matches no key.
     bool parseRecordLine(QByteArrayView line);
     // After a load that met unreadable lines: keeps the file, says so, and

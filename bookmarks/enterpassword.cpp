@@ -1,10 +1,14 @@
 #include "enterpassword.h"
 
 #include "messagebox.h"
+#include "desktopkeyring.h"
 #include "encryptdlg.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScopeGuard>
 
 EnterPassword::EnterPassword(QWidget *mainWindow, BookmarkFile &bookmarks)
     : passwdedt(mainWindow, QStringLiteral("enter_password"), true)
@@ -17,6 +21,15 @@ void EnterPassword::slotOk()
     const QString text = m_edtPassword->text();
     if (text.isEmpty())
         return;
+    if (m_bookmarks.fileIsSealed()) {
+        if (unlockSealedBookmarks(m_bookmarks, text)) {
+            accept();
+            return;
+        }
+        ConsoleMessage::warning(this, m_bookmarks.sealedError());
+        m_edtPassword->clear();
+        return;
+    }
     const QByteArray digest = md5Digest(text.toLocal8Bit());
     const int result = m_bookmarks.checkPassphrase(digest);
     if (result == BookmarkFile::PassphraseCorrect) {
@@ -33,6 +46,101 @@ void EnterPassword::slotOk()
         ConsoleMessage::warning(this, QCoreApplication::translate("WndAMain", "Bad bookmark file"));
     ConsoleMessage::warning(this, tr("Incorrect password"));
     m_edtPassword->clear();
+}
+
+bool unlockSealedBookmarks(BookmarkFile &bookmarks, const QString &passphrase)
+{
+    // The key takes about half a second to derive.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QByteArray bytes = passphrase.toUtf8();
+    const int result = bookmarks.checkSealedPassphrase(bytes);
+    wipeBytes(bytes);
+    QApplication::restoreOverrideCursor();
+    return result == BookmarkFile::PassphraseCorrect;
+}
+
+namespace {
+
+// Unlocks the file with a passphrase that was not typed, in whichever form
+// the file is; false leaves the state as it was.
+bool unlockWithoutAsking(BookmarkFile &bookmarks, const QString &passphrase)
+{
+    if (bookmarks.fileIsSealed())
+        return unlockSealedBookmarks(bookmarks, passphrase);
+    const QByteArray digest = md5Digest(passphrase.toLocal8Bit());
+    if (bookmarks.checkPassphrase(digest) != BookmarkFile::PassphraseCorrect)
+        return false;
+    bookmarks.passphraseDigest = digest;
+    bookmarks.passphraseKnown = true;
+    return true;
+}
+
+// Keeps the keyring entry in step with the user's choice; a failure is
+// told, as the next start will then ask for the passphrase.
+void updateKeyring(QWidget *parent, BookmarkFile &bookmarks, const QString &passphrase, bool remember)
+{
+    if (!DesktopKeyring::unavailableReason().isEmpty()) {
+        bookmarks.passphraseRemembered = false;
+        return;
+    }
+    const QString key = DesktopKeyring::passphraseKey(bookmarks.path());
+    QString error;
+    if (remember) {
+        QByteArray bytes = passphrase.toUtf8();
+        const auto wipe = qScopeGuard([&bytes] { wipeBytes(bytes); });
+        bookmarks.passphraseRemembered = DesktopKeyring::write(key, bytes, &error) == DesktopKeyring::Result::Done;
+        if (!bookmarks.passphraseRemembered) {
+            ConsoleMessage::warning(parent, QCoreApplication::translate(
+                                                "WndAMain", "The passphrase could not be kept in the desktop keyring.\n\n%1")
+                                                .arg(error));
+        }
+        return;
+    }
+    bookmarks.passphraseRemembered = false;
+    if (DesktopKeyring::remove(key, &error) != DesktopKeyring::Result::Done) {
+        ConsoleMessage::warning(parent, QCoreApplication::translate(
+                                            "WndAMain", "The passphrase could not be removed from the desktop keyring.\n\n%1")
+                                            .arg(error));
+    }
+}
+
+// A sealed file goes back to a weaker form only when the user says so.
+bool confirmWeakerForm(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("QObject", "Tovan Administration Console"),
+                    QCoreApplication::translate("StrongProtection",
+                                                "The bookmark file has strong protection. Without it, the file is "
+                                                "written in a form that older versions of the console can read "
+                                                "and that protects it far less.\n\nWrite the bookmark file "
+                                                "without strong protection?"),
+                    QMessageBox::NoButton, parent);
+    QPushButton *weaker = box.addButton(QCoreApplication::translate("StrongProtection", "&Remove strong protection"),
+                                        QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    return box.clickedButton() == weaker;
+}
+
+} // namespace
+
+bool unlockBookmarksFromKeyring(BookmarkFile &bookmarks)
+{
+    if (!DesktopKeyring::unavailableReason().isEmpty())
+        return false;
+    SecureBytes secret;
+    QString error;
+    if (DesktopKeyring::read(DesktopKeyring::passphraseKey(bookmarks.path()), &secret, &error)
+        != DesktopKeyring::Result::Done)
+        return false;
+    QString passphrase = QString::fromUtf8(secret.view());
+    bookmarks.passphraseRemembered = unlockWithoutAsking(bookmarks, passphrase);
+    passphrase.fill(QLatin1Char(' '));
+    return bookmarks.passphraseRemembered;
+}
+
+bool askBookmarkPassphraseAtStart(QWidget *mainWindow, BookmarkFile &bookmarks)
+{
+    return unlockBookmarksFromKeyring(bookmarks) || askBookmarkPassphrase(mainWindow, bookmarks);
 }
 
 bool askBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &bookmarks)
@@ -62,6 +170,9 @@ PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &boo
     }
 
     encryptdlg dialog(mainWindow, QStringLiteral("encryptdialog"), true);
+    dialog.m_chkStrong->setChecked(bookmarks.sealed);
+    dialog.m_chkKeyring->setChecked(bookmarks.passphraseRemembered);
+    dialog.setKeyringUnavailable(DesktopKeyring::unavailableReason());
     dialog.m_edtPassword->setFocus();
     if (dialog.exec() != QDialog::Accepted)
         return change;
@@ -72,8 +183,12 @@ PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &boo
                                   QCoreApplication::translate("WndAMain", "Passwords don't match!"));
         return change;
     }
-    if (!passphrase.isEmpty() && !bookmarks.bookmarksEncrypted) {
+    const bool strong = !passphrase.isEmpty() && dialog.m_chkStrong->isChecked();
+    if (bookmarks.sealed && !strong && !confirmWeakerForm(mainWindow))
+        return change;
+    if (!passphrase.isEmpty() && !strong && (!bookmarks.bookmarksEncrypted || bookmarks.sealed)) {
         // An encrypted line holds less: say which records lose text, first.
+        // A sealed file holds the plain form's lines.
         const QStringList shortened = recordsThatWouldBeShortened(bookmarks.store(), true);
         if (!shortened.isEmpty()) {
             constexpr int kListed = 10;
@@ -98,16 +213,28 @@ PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &boo
     change.changed = true;
     if (passphrase.isEmpty()) {
         // Plain from now on; the file follows at the next save.
+        bookmarks.leaveSealedForm();
         bookmarks.passphraseKnown = false;
         bookmarks.bookmarksEncrypted = false;
         bookmarks.passphraseDigest.clear();
+        updateKeyring(mainWindow, bookmarks, QString(), false);
         return change;
     }
-    bookmarks.passphraseDigest = md5Digest(passphrase.toLocal8Bit());
-    bookmarks.passphraseKnown = true;
-    bookmarks.bookmarksEncrypted = true;
-    bookmarks.setCipherKey(bookmarks.passphraseDigest);
-    saveBookmarkFile(mainWindow, bookmarks);
+    if (strong) {
+        QByteArray bytes = passphrase.toUtf8();
+        bookmarks.setSealedPassphrase(bytes);
+        wipeBytes(bytes);
+        bookmarks.passphraseDigest.clear();
+    } else {
+        bookmarks.leaveSealedForm();
+        bookmarks.passphraseDigest = md5Digest(passphrase.toLocal8Bit());
+        bookmarks.passphraseKnown = true;
+        bookmarks.bookmarksEncrypted = true;
+        bookmarks.setCipherKey(bookmarks.passphraseDigest);
+    }
+    const BookmarkFile::SaveResult saved = saveBookmarkFile(mainWindow, bookmarks);
+    if (saved.status == BookmarkFile::SaveResult::Written)
+        updateKeyring(mainWindow, bookmarks, passphrase, dialog.m_chkKeyring->isEnabled() && dialog.m_chkKeyring->isChecked());
     return change;
 }
 

@@ -26,6 +26,15 @@ private:
 // passphrase was given.
 bool askBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &bookmarks);
 
+// Opens the sealed file with passphrase (with a wait cursor: the key takes a
+// while); false leaves the state as it was, with the reason in sealedError().
+bool unlockSealedBookmarks(BookmarkFile &bookmarks, const QString &passphrase);
+// Unlocks the file with the passphrase the desktop keyring keeps for it, if
+// the user chose so; false when there is none or it no longer fits.
+bool unlockBookmarksFromKeyring(BookmarkFile &bookmarks);
+// What the start-up load asks with: the keyring first, then the user.
+bool askBookmarkPassphraseAtStart(QWidget *mainWindow, BookmarkFile &bookmarks);
+
 struct PassphraseChange
 {
     bool changed = false;        // the protection state changed

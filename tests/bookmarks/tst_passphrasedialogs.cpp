@@ -146,7 +146,10 @@ void TestPassphraseDialogs::forms()
 
     encryptdlg plainForm;
     QCOMPARE(plainForm.objectName(), QStringLiteral("encryptdlg"));
-    QCOMPARE(plainForm.size(), QSize(335, 161));
+    // The form's 335 x 161, grown to hold the check boxes of the sealed form
+    // and the keyring, whose texts do not wrap.
+    QVERIFY(plainForm.width() >= 335 && plainForm.height() > 161);
+    QVERIFY(plainForm.width() >= plainForm.minimumSizeHint().width());
     QCOMPARE(plainForm.windowTitle(), QStringLiteral("Encrypt bookmarks"));
     QCOMPARE(plainForm.m_edtVerify->echoMode(), QLineEdit::Password);
     passwdedt bare;

@@ -34,6 +34,9 @@ inline void isolate()
     // The console's control socket lives in the runtime folder: a private one
     // per test process, so parallel tests never meet.
     ::setenv("XDG_RUNTIME_DIR", home.constData(), 1);
+    // No session bus: nothing reaches the user's desktop keyring. A test of
+    // the keyring starts a private bus of its own.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home + "/no-session-bus").constData(), 1);
     QStandardPaths::setTestModeEnabled(true);
 }
 
