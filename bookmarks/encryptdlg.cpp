@@ -1,6 +1,7 @@
 #include "encryptdlg.h"
 
 #include <QLayout>
+#include <QStyle>
 
 encryptdlg::encryptdlg(QWidget *parent, const QString &name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
@@ -9,6 +10,9 @@ encryptdlg::encryptdlg(QWidget *parent, const QString &name, bool modal, Qt::Win
         setObjectName(name);
     setModal(modal);
     setupUi(this);
+    // The reason the keyring cannot be used stands under the text of its box.
+    m_lblKeyring->setIndent(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, m_chkKeyring)
+                            + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, m_chkKeyring));
     connect(m_edtPassword, &QLineEdit::textChanged, this, &encryptdlg::updateChoices);
     updateChoices();
     fitContents();

@@ -83,6 +83,34 @@ Save the bookmarks shown now in its place?</source>
 
 Uložit na jeho místo nyní zobrazené záložky?</translation>
     </message>
+    <message>
+        <source>There is not enough memory to derive the key of the bookmark file.</source>
+        <translation>Není dost paměti na odvození klíče souboru záložek.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was written by a newer version of the console, in a form this version cannot read.</source>
+        <translation>Soubor záložek %1 zapsala novější verze konzole ve formě, kterou tato verze neumí přečíst.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 asks for more work to unlock than the console allows (%2 passes over %3 MiB), so it was not opened.</source>
+        <translation>Soubor záložek %1 vyžaduje k odemčení víc práce, než konzole dovolí (%2 průchodů přes %3 MiB), a proto nebyl otevřen.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be opened: %2.</source>
+        <translation>Soubor záložek %1 nelze otevřít: %2.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>Soubor zůstal beze změny.</translation>
+    </message>
+    <message>
+        <source>wrong passphrase or damaged file</source>
+        <translation>chybné heslo nebo poškozený soubor</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 cannot be read.</source>
+        <translation>Soubor záložek %1 nelze přečíst.</translation>
+    </message>
 </context>
 <context>
     <name>Bookmarks</name>
@@ -212,6 +240,21 @@ Uložit na jeho místo nyní zobrazené záložky?</translation>
     <message>
         <source>The bookmark manager</source>
         <translation>Správce záložek</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopKeyring</name>
+    <message>
+        <source>The desktop keyring did not answer.</source>
+        <translation>Klíčenka pracovního prostředí neodpověděla.</translation>
+    </message>
+    <message>
+        <source>No desktop session bus is running.</source>
+        <translation>Neběží žádná sběrnice relace pracovního prostředí.</translation>
+    </message>
+    <message>
+        <source>No desktop keyring service is running.</source>
+        <translation>Neběží žádná služba klíčenky pracovního prostředí.</translation>
     </message>
 </context>
 <context>
@@ -371,6 +414,21 @@ Server vyžaduje hlavní verzi %1, vedlejší verzi %2 a verzi Vextor %3.</trans
     <message>
         <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
         <translation>ID aplikace „%1“ zadané na příkazovém řádku není číslo.</translation>
+    </message>
+</context>
+<context>
+    <name>StrongProtection</name>
+    <message>
+        <source>The bookmark file has strong protection. Without it, the file is written in a form that older versions of the console can read and that protects it far less.
+
+Write the bookmark file without strong protection?</source>
+        <translation>Soubor záložek má silnou ochranu. Bez ní se soubor zapíše ve formě, kterou umějí číst starší verze konzole a která jej chrání mnohem méně.
+
+Zapsat soubor záložek bez silné ochrany?</translation>
+    </message>
+    <message>
+        <source>&amp;Remove strong protection</source>
+        <translation>Odstranit &amp;silnou ochranu</translation>
     </message>
 </context>
 <context>
@@ -775,6 +833,22 @@ Nastavit heslo a zkrátit je?</translation>
         <source>Save anyway</source>
         <translation>Přesto uložit</translation>
     </message>
+    <message>
+        <source>The passphrase could not be kept in the desktop keyring.
+
+%1</source>
+        <translation>Heslo se nepodařilo uložit do klíčenky pracovního prostředí.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be removed from the desktop keyring.
+
+%1</source>
+        <translation>Heslo se nepodařilo odstranit z klíčenky pracovního prostředí.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>
@@ -917,6 +991,14 @@ Nastavit heslo a zkrátit je?</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Storno</translation>
+    </message>
+    <message>
+        <source>Strong protection (not readable by older versions of the console)</source>
+        <translation>Silná ochrana (starší verze konzole ji nepřečtou)</translation>
+    </message>
+    <message>
+        <source>Remember the passphrase in the desktop keyring</source>
+        <translation>Zapamatovat heslo v klíčence pracovního prostředí</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,34 @@ Save the bookmarks shown now in its place?</source>
 
 Die jetzt angezeigten Lesezeichen an ihrer Stelle speichern?</translation>
     </message>
+    <message>
+        <source>There is not enough memory to derive the key of the bookmark file.</source>
+        <translation>Es ist nicht genug Speicher frei, um den Schlüssel der Lesezeichendatei abzuleiten.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was written by a newer version of the console, in a form this version cannot read.</source>
+        <translation>Die Lesezeichendatei %1 wurde von einer neueren Version der Konsole geschrieben, in einer Form, die diese Version nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 asks for more work to unlock than the console allows (%2 passes over %3 MiB), so it was not opened.</source>
+        <translation>Die Lesezeichendatei %1 verlangt zum Entsperren mehr Aufwand, als die Konsole zulässt (%2 Durchläufe über %3 MiB), und wurde daher nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be opened: %2.</source>
+        <translation>Die Lesezeichendatei %1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>Die Datei wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>wrong passphrase or damaged file</source>
+        <translation>falsche Passphrase oder beschädigte Datei</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 cannot be read.</source>
+        <translation>Die Lesezeichendatei %1 kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>Bookmarks</name>
@@ -211,6 +239,21 @@ Die jetzt angezeigten Lesezeichen an ihrer Stelle speichern?</translation>
     <message>
         <source>The bookmark manager</source>
         <translation>Die Lesezeichenverwaltung</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopKeyring</name>
+    <message>
+        <source>The desktop keyring did not answer.</source>
+        <translation>Der Schlüsselbund des Desktops hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>No desktop session bus is running.</source>
+        <translation>Es läuft kein Sitzungsbus des Desktops.</translation>
+    </message>
+    <message>
+        <source>No desktop keyring service is running.</source>
+        <translation>Es läuft kein Schlüsselbund-Dienst des Desktops.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +413,21 @@ Der Server erfordert die Hauptversion %1, die Nebenversion %2 und die Vextor-Ver
     <message>
         <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
         <translation>Die in der Befehlszeile angegebene Anwendungs-ID „%1“ ist keine Zahl.</translation>
+    </message>
+</context>
+<context>
+    <name>StrongProtection</name>
+    <message>
+        <source>The bookmark file has strong protection. Without it, the file is written in a form that older versions of the console can read and that protects it far less.
+
+Write the bookmark file without strong protection?</source>
+        <translation>Die Lesezeichendatei hat starken Schutz. Ohne ihn wird die Datei in einer Form geschrieben, die ältere Versionen der Konsole lesen können und die sie weit weniger schützt.
+
+Die Lesezeichendatei ohne starken Schutz schreiben?</translation>
+    </message>
+    <message>
+        <source>&amp;Remove strong protection</source>
+        <translation>Starken Schutz &amp;entfernen</translation>
     </message>
 </context>
 <context>
@@ -773,6 +831,22 @@ Passphrase setzen und sie kürzen?</translation>
         <source>Save anyway</source>
         <translation>Trotzdem speichern</translation>
     </message>
+    <message>
+        <source>The passphrase could not be kept in the desktop keyring.
+
+%1</source>
+        <translation>Die Passphrase konnte nicht im Schlüsselbund des Desktops abgelegt werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be removed from the desktop keyring.
+
+%1</source>
+        <translation>Die Passphrase konnte nicht aus dem Schlüsselbund des Desktops entfernt werden.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>
@@ -915,6 +989,14 @@ Passphrase setzen und sie kürzen?</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Strong protection (not readable by older versions of the console)</source>
+        <translation>Starker Schutz (für ältere Versionen der Konsole nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>Remember the passphrase in the desktop keyring</source>
+        <translation>Passphrase im Schlüsselbund des Desktops merken</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,34 @@ Save the bookmarks shown now in its place?</source>
 
 Enregistrer à sa place les signets affichés maintenant ?</translation>
     </message>
+    <message>
+        <source>There is not enough memory to derive the key of the bookmark file.</source>
+        <translation>La mémoire ne suffit pas pour dériver la clé du fichier de signets.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was written by a newer version of the console, in a form this version cannot read.</source>
+        <translation>Le fichier de signets %1 a été écrit par une version plus récente de la console, sous une forme que cette version ne sait pas lire.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 asks for more work to unlock than the console allows (%2 passes over %3 MiB), so it was not opened.</source>
+        <translation>Le fichier de signets %1 demande plus de travail pour être déverrouillé que la console ne le permet (%2 passes sur %3 Mio) ; il n’a donc pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be opened: %2.</source>
+        <translation>Le fichier de signets %1 n’a pas pu être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>Le fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>wrong passphrase or damaged file</source>
+        <translation>phrase secrète erronée ou fichier endommagé</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 cannot be read.</source>
+        <translation>Le fichier de signets %1 ne peut pas être lu.</translation>
+    </message>
 </context>
 <context>
     <name>Bookmarks</name>
@@ -211,6 +239,21 @@ Enregistrer à sa place les signets affichés maintenant ?</translation>
     <message>
         <source>The bookmark manager</source>
         <translation>Le gestionnaire de signets</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopKeyring</name>
+    <message>
+        <source>The desktop keyring did not answer.</source>
+        <translation>Le trousseau du bureau n’a pas répondu.</translation>
+    </message>
+    <message>
+        <source>No desktop session bus is running.</source>
+        <translation>Aucun bus de session du bureau n’est en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>No desktop keyring service is running.</source>
+        <translation>Aucun service de trousseau du bureau n’est en cours d’exécution.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +413,21 @@ Le serveur requiert la version majeure %1, la version mineure %2 et la version V
     <message>
         <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
         <translation>L&apos;identifiant d&apos;application «&#xa0;%1&#xa0;» indiqué sur la ligne de commande n&apos;est pas un nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>StrongProtection</name>
+    <message>
+        <source>The bookmark file has strong protection. Without it, the file is written in a form that older versions of the console can read and that protects it far less.
+
+Write the bookmark file without strong protection?</source>
+        <translation>Le fichier de signets bénéficie d’une protection forte. Sans elle, le fichier est écrit sous une forme que les versions plus anciennes de la console savent lire et qui le protège bien moins.
+
+Écrire le fichier de signets sans protection forte ?</translation>
+    </message>
+    <message>
+        <source>&amp;Remove strong protection</source>
+        <translation>&amp;Retirer la protection forte</translation>
     </message>
 </context>
 <context>
@@ -773,6 +831,22 @@ Définir la phrase secrète et les raccourcir ?</translation>
         <source>Save anyway</source>
         <translation>Enregistrer quand même</translation>
     </message>
+    <message>
+        <source>The passphrase could not be kept in the desktop keyring.
+
+%1</source>
+        <translation>La phrase secrète n’a pas pu être conservée dans le trousseau du bureau.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be removed from the desktop keyring.
+
+%1</source>
+        <translation>La phrase secrète n’a pas pu être retirée du trousseau du bureau.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>
@@ -915,6 +989,14 @@ Définir la phrase secrète et les raccourcir ?</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Strong protection (not readable by older versions of the console)</source>
+        <translation>Protection forte (illisible par les versions plus anciennes de la console)</translation>
+    </message>
+    <message>
+        <source>Remember the passphrase in the desktop keyring</source>
+        <translation>Mémoriser la phrase secrète dans le trousseau du bureau</translation>
     </message>
 </context>
 <context>

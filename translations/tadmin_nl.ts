@@ -82,6 +82,34 @@ Save the bookmarks shown now in its place?</source>
 
 De bladwijzers die nu getoond worden in de plaats ervan opslaan?</translation>
     </message>
+    <message>
+        <source>There is not enough memory to derive the key of the bookmark file.</source>
+        <translation>Er is niet genoeg geheugen om de sleutel van het bladwijzerbestand af te leiden.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was written by a newer version of the console, in a form this version cannot read.</source>
+        <translation>Het bladwijzerbestand %1 is geschreven door een nieuwere versie van de console, in een vorm die deze versie niet kan lezen.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 asks for more work to unlock than the console allows (%2 passes over %3 MiB), so it was not opened.</source>
+        <translation>Het bladwijzerbestand %1 vraagt meer werk om te ontgrendelen dan de console toestaat (%2 doorgangen over %3 MiB) en is daarom niet geopend.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be opened: %2.</source>
+        <translation>Het bladwijzerbestand %1 kon niet worden geopend: %2.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>Het bestand is gelaten zoals het was.</translation>
+    </message>
+    <message>
+        <source>wrong passphrase or damaged file</source>
+        <translation>verkeerde wachtwoordzin of beschadigd bestand</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 cannot be read.</source>
+        <translation>Het bladwijzerbestand %1 kan niet worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>Bookmarks</name>
@@ -211,6 +239,21 @@ De bladwijzers die nu getoond worden in de plaats ervan opslaan?</translation>
     <message>
         <source>The bookmark manager</source>
         <translation>Bladwijzerbeheer</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopKeyring</name>
+    <message>
+        <source>The desktop keyring did not answer.</source>
+        <translation>De sleutelbos van het bureaublad antwoordde niet.</translation>
+    </message>
+    <message>
+        <source>No desktop session bus is running.</source>
+        <translation>Er draait geen sessiebus van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>No desktop keyring service is running.</source>
+        <translation>Er draait geen sleutelbosdienst van het bureaublad.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +413,21 @@ De server vereist hoofdversie %1, subversie %2 en Vextor-versie %3.</translation
     <message>
         <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
         <translation>De toepassings-ID ‘%1’ op de opdrachtregel is geen getal.</translation>
+    </message>
+</context>
+<context>
+    <name>StrongProtection</name>
+    <message>
+        <source>The bookmark file has strong protection. Without it, the file is written in a form that older versions of the console can read and that protects it far less.
+
+Write the bookmark file without strong protection?</source>
+        <translation>Het bladwijzerbestand heeft sterke beveiliging. Zonder die beveiliging wordt het bestand geschreven in een vorm die oudere versies van de console kunnen lezen en die het veel minder beschermt.
+
+Het bladwijzerbestand zonder sterke beveiliging schrijven?</translation>
+    </message>
+    <message>
+        <source>&amp;Remove strong protection</source>
+        <translation>Sterke beveiliging &amp;verwijderen</translation>
     </message>
 </context>
 <context>
@@ -773,6 +831,22 @@ De wachtzin instellen en ze inkorten?</translation>
         <source>Save anyway</source>
         <translation>Toch opslaan</translation>
     </message>
+    <message>
+        <source>The passphrase could not be kept in the desktop keyring.
+
+%1</source>
+        <translation>De wachtwoordzin kon niet in de sleutelbos van het bureaublad worden bewaard.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be removed from the desktop keyring.
+
+%1</source>
+        <translation>De wachtwoordzin kon niet uit de sleutelbos van het bureaublad worden verwijderd.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>
@@ -915,6 +989,14 @@ De wachtzin instellen en ze inkorten?</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Strong protection (not readable by older versions of the console)</source>
+        <translation>Sterke beveiliging (niet leesbaar voor oudere versies van de console)</translation>
+    </message>
+    <message>
+        <source>Remember the passphrase in the desktop keyring</source>
+        <translation>De wachtwoordzin onthouden in de sleutelbos van het bureaublad</translation>
     </message>
 </context>
 <context>

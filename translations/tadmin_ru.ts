@@ -83,6 +83,34 @@ Save the bookmarks shown now in its place?</source>
 
 Сохранить на его место показанные сейчас закладки?</translation>
     </message>
+    <message>
+        <source>There is not enough memory to derive the key of the bookmark file.</source>
+        <translation>Недостаточно памяти, чтобы получить ключ файла закладок.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was written by a newer version of the console, in a form this version cannot read.</source>
+        <translation>Файл закладок %1 записан более новой версией консоли в форме, которую эта версия прочитать не может.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 asks for more work to unlock than the console allows (%2 passes over %3 MiB), so it was not opened.</source>
+        <translation>Файл закладок %1 требует для разблокировки больше работы, чем допускает консоль (%2 проходов по %3 МиБ), поэтому он не был открыт.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be opened: %2.</source>
+        <translation>Не удалось открыть файл закладок %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>Файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>wrong passphrase or damaged file</source>
+        <translation>неверная парольная фраза или повреждённый файл</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 cannot be read.</source>
+        <translation>Файл закладок %1 не удаётся прочитать.</translation>
+    </message>
 </context>
 <context>
     <name>Bookmarks</name>
@@ -212,6 +240,21 @@ Save the bookmarks shown now in its place?</source>
     <message>
         <source>The bookmark manager</source>
         <translation>Менеджер закладок</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopKeyring</name>
+    <message>
+        <source>The desktop keyring did not answer.</source>
+        <translation>Связка ключей рабочего стола не ответила.</translation>
+    </message>
+    <message>
+        <source>No desktop session bus is running.</source>
+        <translation>Сеансовая шина рабочего стола не запущена.</translation>
+    </message>
+    <message>
+        <source>No desktop keyring service is running.</source>
+        <translation>Служба связки ключей рабочего стола не запущена.</translation>
     </message>
 </context>
 <context>
@@ -371,6 +414,21 @@ Server requires major version %1, minor version %2, and Vextor version %3.</sour
     <message>
         <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
         <translation>Идентификатор приложения «%1», указанный в командной строке, не является числом.</translation>
+    </message>
+</context>
+<context>
+    <name>StrongProtection</name>
+    <message>
+        <source>The bookmark file has strong protection. Without it, the file is written in a form that older versions of the console can read and that protects it far less.
+
+Write the bookmark file without strong protection?</source>
+        <translation>Файл закладок имеет надёжную защиту. Без неё файл записывается в форме, которую могут читать более старые версии консоли и которая защищает его гораздо слабее.
+
+Записать файл закладок без надёжной защиты?</translation>
+    </message>
+    <message>
+        <source>&amp;Remove strong protection</source>
+        <translation>&amp;Снять надёжную защиту</translation>
     </message>
 </context>
 <context>
@@ -775,6 +833,22 @@ Set the passphrase and shorten them?</source>
         <source>Save anyway</source>
         <translation>Всё равно сохранить</translation>
     </message>
+    <message>
+        <source>The passphrase could not be kept in the desktop keyring.
+
+%1</source>
+        <translation>Не удалось сохранить парольную фразу в связке ключей рабочего стола.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be removed from the desktop keyring.
+
+%1</source>
+        <translation>Не удалось удалить парольную фразу из связки ключей рабочего стола.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>
@@ -917,6 +991,14 @@ Set the passphrase and shorten them?</source>
     <message>
         <source>&amp;Cancel</source>
         <translation>О&amp;тмена</translation>
+    </message>
+    <message>
+        <source>Strong protection (not readable by older versions of the console)</source>
+        <translation>Надёжная защита (недоступна для чтения старым версиям консоли)</translation>
+    </message>
+    <message>
+        <source>Remember the passphrase in the desktop keyring</source>
+        <translation>Запомнить парольную фразу в связке ключей рабочего стола</translation>
     </message>
 </context>
 <context>

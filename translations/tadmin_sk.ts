@@ -83,6 +83,34 @@ Save the bookmarks shown now in its place?</source>
 
 Uložiť na jeho miesto teraz zobrazené záložky?</translation>
     </message>
+    <message>
+        <source>There is not enough memory to derive the key of the bookmark file.</source>
+        <translation>Nie je dosť pamäte na odvodenie kľúča súboru záložiek.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was written by a newer version of the console, in a form this version cannot read.</source>
+        <translation>Súbor záložiek %1 zapísala novšia verzia konzoly vo forme, ktorú táto verzia nevie prečítať.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 asks for more work to unlock than the console allows (%2 passes over %3 MiB), so it was not opened.</source>
+        <translation>Súbor záložiek %1 vyžaduje na odomknutie viac práce, než konzola dovolí (%2 prechodov cez %3 MiB), a preto nebol otvorený.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be opened: %2.</source>
+        <translation>Súbor záložiek %1 sa nepodarilo otvoriť: %2.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>Súbor zostal bez zmeny.</translation>
+    </message>
+    <message>
+        <source>wrong passphrase or damaged file</source>
+        <translation>nesprávne heslo alebo poškodený súbor</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 cannot be read.</source>
+        <translation>Súbor záložiek %1 sa nedá prečítať.</translation>
+    </message>
 </context>
 <context>
     <name>Bookmarks</name>
@@ -212,6 +240,21 @@ Uložiť na jeho miesto teraz zobrazené záložky?</translation>
     <message>
         <source>The bookmark manager</source>
         <translation>Správca záložiek</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopKeyring</name>
+    <message>
+        <source>The desktop keyring did not answer.</source>
+        <translation>Kľúčenka pracovného prostredia neodpovedala.</translation>
+    </message>
+    <message>
+        <source>No desktop session bus is running.</source>
+        <translation>Nebeží žiadna zbernica relácie pracovného prostredia.</translation>
+    </message>
+    <message>
+        <source>No desktop keyring service is running.</source>
+        <translation>Nebeží žiadna služba kľúčenky pracovného prostredia.</translation>
     </message>
 </context>
 <context>
@@ -371,6 +414,21 @@ Server vyžaduje hlavnú verziu %1, vedľajšiu verziu %2 a verziu Vextor %3.</t
     <message>
         <source>The application id &quot;%1&quot; given on the command line is not a number.</source>
         <translation>ID aplikácie „%1“ zadané v príkazovom riadku nie je číslo.</translation>
+    </message>
+</context>
+<context>
+    <name>StrongProtection</name>
+    <message>
+        <source>The bookmark file has strong protection. Without it, the file is written in a form that older versions of the console can read and that protects it far less.
+
+Write the bookmark file without strong protection?</source>
+        <translation>Súbor záložiek má silnú ochranu. Bez nej sa súbor zapíše vo forme, ktorú vedia čítať staršie verzie konzoly a ktorá ho chráni oveľa menej.
+
+Zapísať súbor záložiek bez silnej ochrany?</translation>
+    </message>
+    <message>
+        <source>&amp;Remove strong protection</source>
+        <translation>Odstrániť &amp;silnú ochranu</translation>
     </message>
 </context>
 <context>
@@ -775,6 +833,22 @@ Nastaviť heslo a skrátiť ich?</translation>
         <source>Save anyway</source>
         <translation>Napriek tomu uložiť</translation>
     </message>
+    <message>
+        <source>The passphrase could not be kept in the desktop keyring.
+
+%1</source>
+        <translation>Heslo sa nepodarilo uložiť do kľúčenky pracovného prostredia.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be removed from the desktop keyring.
+
+%1</source>
+        <translation>Heslo sa nepodarilo odstrániť z kľúčenky pracovného prostredia.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>
@@ -917,6 +991,14 @@ Nastaviť heslo a skrátiť ich?</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Zrušiť</translation>
+    </message>
+    <message>
+        <source>Strong protection (not readable by older versions of the console)</source>
+        <translation>Silná ochrana (staršie verzie konzoly ju neprečítajú)</translation>
+    </message>
+    <message>
+        <source>Remember the passphrase in the desktop keyring</source>
+        <translation>Zapamätať heslo v kľúčenke pracovného prostredia</translation>
     </message>
 </context>
 <context>
