@@ -21,7 +21,7 @@ constexpr qsizetype kMaxHeaderBytes = 256;
 
 // The cost new files get. Measured on an 8-core desktop machine of 2026
 // (bench_sealedbookmarks): about 0.5 s.
-constexpr quint64 kDefaultOps = 2;
+constexpr quint64 kDefaultOps = 3;
 constexpr quint64 kDefaultMemoryKiB = 256 * 1024;
 // A file may ask for at most this much: 1 GiB of memory, 16 passes, and no
 // more than four times the work of the default.
