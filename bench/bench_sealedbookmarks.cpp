@@ -10,7 +10,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -33,35 +37,42 @@ void fill(BookmarkStore &store)
     }
 }
 
-struct FormFigures
+struct Form
 {
-    Bench::Figures save;
-    Bench::Figures load;
-    qint64 bytes = 0;
-};
-
-FormFigures measureForm(const QString &path, bool sealed, int rounds)
-{
-    BookmarkStore store;
-    fill(store);
-    BookmarkFile file(store, path);
-    file.sealedParameters = SealedForm::cheapestParameters();
-    if (sealed)
-        file.setSealedPassphrase("benchmark passphrase");
-    FormFigures figures;
-    // The first save of a run also keeps a backup: not part of the figures.
-    if (file.saveBookmarks().failed())
-        return figures;
-    figures.save = Bench::measure(rounds, [&] { return !file.saveBookmarks().failed(); });
-    figures.load = Bench::measure(rounds, [&] {
+    Form(const QString &path, bool sealedForm)
+        : file(store, path)
+        , sealed(sealedForm)
+    {
+        fill(store);
+        file.sealedParameters = SealedForm::cheapestParameters();
+        if (sealed)
+            file.setSealedPassphrase("benchmark passphrase");
+    }
+    bool load()
+    {
         BookmarkStore in;
-        BookmarkFile reader(in, path);
+        BookmarkFile reader(in, file.path());
         if (sealed)
             reader.setSealedPassphrase("benchmark passphrase");
         return reader.loadBookmarks({}) == BookmarkFile::Loaded && in.items.size() == 10000;
-    });
-    figures.bytes = QFileInfo(path).size();
-    return figures;
+    }
+
+    BookmarkStore store;
+    BookmarkFile file;
+    bool sealed;
+};
+
+double elapsedMs(const std::function<bool()> &call, bool *ok)
+{
+    const auto start = Bench::Clock::now();
+    *ok = call() && *ok;
+    return std::chrono::duration<double, std::milli>(Bench::Clock::now() - start).count();
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 } // namespace
@@ -72,21 +83,39 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 21;
 
-    std::printf("10,000 bookmarks in 500 folders, %d rounds; key derivation at the cheapest cost\n", rounds);
-    const FormFigures plain = measureForm(home.filePath(QStringLiteral("plain.bkm")), false, rounds);
-    const FormFigures sealed = measureForm(home.filePath(QStringLiteral("sealed.bkm")), true, rounds);
-    if (plain.save.median < 0 || sealed.save.median < 0 || plain.load.median < 0 || sealed.load.median < 0) {
+    std::printf("10,000 bookmarks in 500 folders, %d rounds taking the two forms in turn; key derivation at "
+                "the cheapest cost\n",
+                rounds);
+    Form plain(home.filePath(QStringLiteral("plain.bkm")), false);
+    Form sealed(home.filePath(QStringLiteral("sealed.bkm")), true);
+    bool ok = true;
+    // The first save of a run also keeps a backup: not part of the figures.
+    ok = !plain.file.saveBookmarks().failed() && !sealed.file.saveBookmarks().failed();
+    // What a save builds in memory, what it costs with the disk, and a load.
+    std::vector<double> build[2], save[2], load[2];
+    for (int r = 0; r < rounds; ++r) {
+        Form *forms[2] = {&plain, &sealed};
+        for (int f = 0; f < 2; ++f) {
+            Form &form = *forms[f];
+            build[f].push_back(elapsedMs([&] { return !form.file.serialize().isEmpty(); }, &ok));
+            save[f].push_back(elapsedMs([&] { return !form.file.saveBookmarks().failed(); }, &ok));
+            load[f].push_back(elapsedMs([&] { return form.load(); }, &ok));
+        }
+    }
+    if (!ok) {
         std::fprintf(stderr, "a save or load failed\n");
         return 1;
     }
-    std::printf("plain form   %8.1f KB\n", double(plain.bytes) / 1024.0);
-    std::printf("sealed form  %8.1f KB\n", double(sealed.bytes) / 1024.0);
-    Bench::print("save, plain form", plain.save);
-    Bench::print("save, sealed form", sealed.save);
-    Bench::print("load, plain form", plain.load);
-    Bench::print("load, sealed form", sealed.load);
-    std::printf("sealed / plain: save %.2fx, load %.2fx (aim: at most 1.2x)\n", sealed.save.median / plain.save.median,
-                sealed.load.median / plain.load.median);
+    std::printf("plain form   %8.1f KB\n", double(QFileInfo(plain.file.path()).size()) / 1024.0);
+    std::printf("sealed form  %8.1f KB\n", double(QFileInfo(sealed.file.path()).size()) / 1024.0);
+    const char *what[3] = {"building the file", "save", "load"};
+    std::vector<double> *figures[3] = {build, save, load};
+    for (int i = 0; i < 3; ++i) {
+        const double p = median(figures[i][0]);
+        const double s = median(figures[i][1]);
+        std::printf("%-18s plain %8.2f ms   sealed %8.2f ms   sealed/plain %.2fx (aim: at most 1.2x)\n", what[i], p,
+                    s, s / p);
+    }
 
     // The key derivation alone, at the cost new files get: what unlocking
     // and every sealed save add.
