@@ -408,6 +408,12 @@ void TestSealedBookmarks::refusedHeadersLeaveFileAlone()
     QVERIFY(file->needsOverwriteConfirmation());
     QCOMPARE(file->saveBookmarks().status, BookmarkFile::SaveResult::NeedsConfirmation);
     QCOMPARE(readFile(path()), data);
+    // A yes moves it aside, kept for good, and never writes over it.
+    file->confirmOverwrite();
+    QCOMPARE(file->saveBookmarks().status, BookmarkFile::SaveResult::Written);
+    QVERIFY(file->keptCopyPath().contains(QLatin1String("_admin.bkm.damaged-")));
+    QCOMPARE(readFile(file->keptCopyPath()), data);
+    QVERIFY(readFile(path()).startsWith("sealed:1:"));
 }
 
 // A backup of a sealed file is the sealed file, owner only.
