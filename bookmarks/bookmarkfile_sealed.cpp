@@ -19,7 +19,8 @@ bool readFile(const QString &path, qint64 limit, QByteArray *data, bool *missing
     *missing = !file.exists();
     if (!file.open(QIODevice::ReadOnly) || file.size() > limit)
         return false;
-    *data = file.read(limit + 1);
+    // Never read(limit): that sets aside the whole limit in memory first.
+    *data = file.readAll();
     return data->size() <= limit && file.error() == QFileDevice::NoError;
 }
 
