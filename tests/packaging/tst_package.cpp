@@ -271,6 +271,9 @@ private Q_SLOTS:
                                  << QStringList{QStringLiteral("tovan")};
         QTest::newRow("help pages") << QStringLiteral("tovan-admin") << QStringLiteral("Recommends")
                                     << QStringList{QStringLiteral("xdg-utils")} << QStringList();
+        // QtKeychain opens libsecret only when the keyring is used.
+        QTest::newRow("keyring") << QStringLiteral("tovan-admin") << QStringLiteral("Recommends")
+                                 << QStringList{QStringLiteral("libsecret-1-0")} << QStringList();
         QTest::newRow("sdk") << QStringLiteral("tovan-admin-dev") << QStringLiteral("Depends")
                              << QStringList{QStringLiteral("tovan-admin (= ") + version + QLatin1Char(')'),
                                             QStringLiteral("qt6-base-dev")}
