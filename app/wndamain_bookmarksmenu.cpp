@@ -163,7 +163,7 @@ void WndAMain::slotMenuBookmarks()
                 entry->setData(number);
                 entry->setEnabled(installed);
             }
-        } else if (id >= 10) {
+        } else if (BookmarkIds::isFolder(id)) {
             const auto record = store.folders.find(id);
             if (record == store.folders.end())
                 continue;

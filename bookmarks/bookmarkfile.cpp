@@ -347,7 +347,7 @@ private:
     qsizetype m_lineStart = 0;
 };
 
-// The lines of one record, a bookmark (id 0 or lower) or a folder (10 or
+// The lines of one record, a bookmark (id 0 or lower) or a folder (11 or
 // higher); item or folder is null when the id has no record.
 void writeRecord(LineWriter &out, int id, const BookmarkItem *item, const BookmarkFolder *folder)
 {
@@ -366,12 +366,12 @@ void writeRecord(LineWriter &out, int id, const BookmarkItem *item, const Bookma
             out.line().append("password:0");
             out.endLine();
         }
-    } else if (id >= 10 && folder) {
+    } else if (BookmarkIds::isFolder(id) && folder) {
         out.number("folder:", id);
         out.text(RecordText::Name, folder->name);
         out.number("parent:", folder->parent);
     }
-    // 1 to 9 are the roots and unused ids: nothing to write.
+    // 1 to 10 are the roots and unused ids: nothing to write.
 }
 
 // Reads the rest of the device, at most limit bytes; false when there is
@@ -843,7 +843,7 @@ QByteArray BookmarkFile::serialize()
                     __builtin_prefetch(it->host.constData());
                     __builtin_prefetch(it->username.constData());
                 }
-            } else if (id >= 10) {
+            } else if (BookmarkIds::isFolder(id)) {
                 const auto it = m_store.folders.constFind(id);
                 if (it != m_store.folders.cend())
                     folders[i - start] = &*it;

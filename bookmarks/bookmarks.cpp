@@ -47,7 +47,6 @@ const QString kColumnsPath = QStringLiteral("/Admin/bookmark_manager_columns");
 constexpr int kNameRoom = 280;
 constexpr int kMaxFirstHostWidth = 360;
 
-bool isFolderId(int id) { return id > 10; }
 bool isBookmarkId(int id) { return id < 0; }
 
 bool isInside(const QTreeWidgetItem *entry, const QTreeWidgetItem *ancestor)
@@ -150,7 +149,7 @@ Bookmarks::~Bookmarks()
             const auto record = m_store.items.find(it.value());
             if (record != m_store.items.end() && record->link == entry)
                 record->link = nullptr;
-        } else if (isFolderId(it.value())) {
+        } else if (BookmarkIds::isFolder(it.value())) {
             const auto record = m_store.folders.find(it.value());
             if (record != m_store.folders.end() && record->link == entry)
                 record->link = nullptr;
@@ -295,7 +294,7 @@ void Bookmarks::fillTree()
     for (const int id : std::as_const(m_store.order)) {
         if (placed.contains(id))
             continue;   // listed twice: shown once, written once
-        if (isFolderId(id)) {
+        if (BookmarkIds::isFolder(id)) {
             const auto record = m_store.folders.find(id);
             if (record == m_store.folders.end())
                 continue;
@@ -513,7 +512,7 @@ void Bookmarks::slotEdit()
 {
     QTreeWidgetItem *entry = selection();
     const int id = idOf(entry);
-    if (isFolderId(id)) {
+    if (BookmarkIds::isFolder(id)) {
         const auto record = m_store.folders.find(id);
         if (record != m_store.folders.end())
             editFolder(entry, *record);
@@ -580,7 +579,7 @@ void Bookmarks::slotDelete()
     const int id = idOf(entry);
     if (isBookmarkId(id)) {
         m_store.items.remove(id);
-    } else if (isFolderId(id)) {
+    } else if (BookmarkIds::isFolder(id)) {
         if (entry->childCount() > 0) {
             ConsoleMessage::warning(this, tr("The folder is not empty"));
             return;

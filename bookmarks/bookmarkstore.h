@@ -13,6 +13,10 @@ namespace BookmarkIds {
 constexpr int MenuRoot = 0;
 constexpr int ToolbarRoot = 1;
 constexpr int FirstFolder = 11;
+
+// The one rule for what a folder is, shared by the menu, the manager and the
+// file: a record under 2 to 10 (only a crafted file has one) is none.
+constexpr bool isFolder(int id) { return id >= FirstFolder; }
 } // namespace BookmarkIds
 
 struct BookmarkItem

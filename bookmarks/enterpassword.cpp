@@ -272,7 +272,7 @@ QStringList recordsThatWouldBeShortened(const BookmarkStore &store, bool encrypt
             const auto item = store.items.constFind(id);
             if (item != store.items.cend() && !recordLinesFit(*item, encrypted))
                 names << item->name;
-        } else if (id >= 10) {
+        } else if (BookmarkIds::isFolder(id)) {
             const auto folder = store.folders.constFind(id);
             if (folder != store.folders.cend() && !recordLinesFit(*folder, encrypted))
                 names << folder->name;

@@ -294,6 +294,11 @@ private Q_SLOTS:
                            QStringLiteral("  R&&D|1003|on|plugin"),
                            QStringLiteral("inFive|1004|on|plugin")}
             << QStringList{QStringLiteral("A&&B|1008|on|plugin")};
+        // 10 is never handed out: the manager and the file take it for no
+        // folder, and so does the menu.
+        QTest::newRow("folder id 10")
+            << QStringList{QStringLiteral("f 10 0 Ten"), QStringLiteral("b -1 10 4242 inTen")}
+            << QStringList{manage, QStringLiteral("-"), QStringLiteral("inTen|1001|on|plugin")} << QStringList();
     }
 
     void structure()

@@ -121,6 +121,7 @@ private Q_SLOTS:
     void fieldRules_data();
     void fieldRules();
     void headerOnlyAndMissingFile();
+    void unusedIdsAreDropped_data();
     void unusedIdsAreDropped();
     void encryptedRoundTrip();
     void goldenEncryptedFile();
@@ -249,13 +250,21 @@ void TestBookmarkFile::headerOnlyAndMissingFile()
     QCOMPARE(empty.minItemId, 0);
 }
 
+void TestBookmarkFile::unusedIdsAreDropped_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("5") << 5;
+    QTest::newRow("10, the last one never handed out") << 10;
+}
+
 void TestBookmarkFile::unusedIdsAreDropped()
 {
-    writeFile(path(), "decrypted:\r\n\r\nfolder:5\r\nname:F\r\n" + kExample.mid(14));
+    QFETCH(int, id);
+    writeFile(path(), "decrypted:\r\n\r\nfolder:" + QByteArray::number(id) + "\r\nname:F\r\n" + kExample.mid(14));
     BookmarkStore store;
     BookmarkFile file(store, path());
     QCOMPARE(file.loadBookmarks({}), int(BookmarkFile::Loaded));
-    QVERIFY(store.folders.contains(5));
+    QVERIFY(store.folders.contains(id));
     QCOMPARE(store.maxFolderId, 11);
     QVERIFY(!file.saveBookmarks().failed());
     QCOMPARE(readFile(path()), kExample);
