@@ -86,8 +86,8 @@ QList<QuickConnectEntry> QuickConnectSources::bookmarks(const BookmarkStore &sto
         if (plugin == plugins.cend()) {
             Plugin p;
             const int section = findPluginSection(container, record->application);
-            p.installed = section >= 0;
-            p.icon = p.installed ? QIcon(Pixmaps::pluginIconOrBlank(container, section))
+            p.installed = section != NoPluginSection;
+            p.icon = p.installed ? QIcon(Pixmaps::iconOrBlank(pluginIcon(container, section)))
                                  : QIcon(Pixmaps::load(QStringLiteral(":/images/bookmark.png")));
             plugin = plugins.insert(record->application, p);
         }
@@ -171,9 +171,8 @@ QList<QuickConnectEntry> OpenSessions::entries() const
         entry.host = connection.host;
         entry.user = connection.user;
         entry.where = QuickConnect::tr("Open session");
-        entry.icon = connection.section >= 0 && !Pixmaps::pluginIcon(m_container, connection.section).isNull()
-            ? QIcon(Pixmaps::pluginIcon(m_container, connection.section))
-            : window->windowIcon();
+        const QImage icon = connection.section >= 0 ? pluginIcon(m_container, connection.section) : QImage();
+        entry.icon = !icon.isNull() ? QIcon(QPixmap::fromImage(icon)) : window->windowIcon();
         entry.window = window;
         entries.append(entry);
     }

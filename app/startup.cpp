@@ -3,6 +3,7 @@
 #include "languages.h"
 #include "messagebox.h"
 #include "pixmaps.h"
+#include "pluginregistry.h"
 #include "wndamain.h"
 #include "tovan/kontcontainer.h"
 #include "tovan/plugininterface.h"
@@ -156,8 +157,7 @@ void reportStart(WndAMain &window)
         return;
     KontContainer &container = window.container();
     qCDebug(lcStartup) << "program folder" << QDir::currentPath();
-    const int modules = container.runInt(0, TovanKeys::Modules);
-    for (int s = 10000; s < modules; ++s)
+    for (const int s : pluginSections(container))
         qCDebug(lcStartup) << "plug-in" << container.runString(s, TovanKeys::Path) << "section" << s;
     // Idle: the event loop is about to wait, with the main window on the
     // screen (exposed, and so painted), nothing left to do.

@@ -2,6 +2,7 @@
 
 #include "externalclose.h"
 #include "messagebox.h"
+#include "pluginregistry.h"
 #include "quickconnect.h"
 #include "ttoolbar.h"
 #include "unloadcountdown.h"
@@ -87,7 +88,7 @@ QString WndAMain::pluginDirectory()
 WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
 {
     connectIcon();
-    m_container.setRunInt(0, Modules, 10000);
+    m_container.setRunInt(0, Modules, FirstPluginSection);
     m_container.setRunInt(0, Instances, 20000);
     m_lastModuleId = 0;
     setDockNestingEnabled(false);
@@ -195,7 +196,7 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     statusBar()->addWidget(ready, 1);
 
     scanPlugins();
-    if (m_container.runInt(0, Modules) == 10000) {
+    if (pluginSections(m_container).isEmpty()) {
         m_connectAction->setEnabled(false);
         m_quickConnectAction->setEnabled(false);
         m_bookmarksMenuAction->setEnabled(false);

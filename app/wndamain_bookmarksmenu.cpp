@@ -35,7 +35,6 @@ namespace {
 constexpr int ManageEntry = 1;
 constexpr int FolderEntryOffset = 100;
 constexpr int BookmarkEntryBase = 1000;
-constexpr int FirstPluginSection = 10000;
 // The rebuild waits until the manager dialog is gone.
 constexpr int RebuildDelayMs = 5;
 
@@ -81,7 +80,7 @@ class PluginLookup
 public:
     struct Plugin
     {
-        int section = -1;   // -1: none registered
+        int section = NoPluginSection;
         QPixmap pixmap;     // null when the plug-in has no icon
         QIcon icon;
     };
@@ -95,8 +94,8 @@ public:
             return *known;
         Plugin plugin;
         plugin.section = findPluginSection(m_container, application);
-        if (plugin.section >= 0) {
-            plugin.pixmap = Pixmaps::pluginIcon(m_container, plugin.section);
+        if (plugin.section != NoPluginSection) {
+            plugin.pixmap = QPixmap::fromImage(pluginIcon(m_container, plugin.section));
             if (!plugin.pixmap.isNull())
                 plugin.icon = QIcon(plugin.pixmap);
         }
@@ -149,7 +148,7 @@ void WndAMain::slotMenuBookmarks()
             placed.insert(id);
             const BookmarkItem &item = *record;
             const PluginLookup::Plugin &plugin = plugins.of(item.application);
-            const bool installed = plugin.section >= 0;
+            const bool installed = plugin.section != NoPluginSection;
             if (item.parent == BookmarkIds::ToolbarRoot) {
                 auto *button = new BookmarkButton(installed ? plugin.pixmap : defaultBookmarkPixmap(), item.name,
                                                   m_bookmarksToolbar, number);
@@ -242,7 +241,7 @@ void WndAMain::openBookmarkEntry(int id, bool log)
         return;
     }
 
-    if (m_container.runInt(0, TovanKeys::Modules) <= FirstPluginSection) {
+    if (pluginSections(m_container).isEmpty()) {
         ConsoleMessage::warning(this, tr("No administration plugin module loaded!"));
         return;
     }

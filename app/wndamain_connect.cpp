@@ -65,8 +65,7 @@ void WndAMain::releaseModules()
 {
     // At the end of the run plug-in windows are still being torn down, so the
     // modules stay mapped; only the console's handles go.
-    const int modules = m_container.runInt(0, TovanKeys::Modules);
-    for (int section = 10000; section < modules; ++section) {
+    for (const int section : pluginSections(m_container)) {
         releaseModule(m_container.getAddress(section, TovanKeys::Dll));
         m_container.setAddress(section, TovanKeys::Dll, 0);
     }
@@ -93,7 +92,7 @@ void WndAMain::actionConnect()
     // Probing a server for an application no plug-in serves could only end
     // without a word, so the user learns it before anything is tried.
     const int section = findPluginSection(m_container, m_reqId);
-    if (section < 0) {
+    if (section == NoPluginSection) {
         ConsoleMessage::warning(this, tr("No administration plugin for the application id %1 is installed.")
                                           .arg(m_reqId));
         return;
@@ -213,16 +212,9 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
         return;
     }
 
-    const int modules = m_container.runInt(0, TovanKeys::Modules);
-    int match = 0;
-    for (int s = 10000; s < modules && !match; ++s) {
-        if (m_container.runInt(s, TovanKeys::Id) == probe->m_appId
-            && m_container.runInt(s, TovanKeys::MajorVersion) == probe->m_major
-            && m_container.runInt(s, TovanKeys::VextorVersion) == probe->m_libVersion
-            && m_container.runInt(s, TovanKeys::MinorVersion) == probe->m_minor)
-            match = s;
-    }
-    if (!match) {
+    const ServerVersions versions{probe->m_major, probe->m_minor, probe->m_libVersion};
+    const int match = findPluginSection(m_container, probe->m_appId, &versions);
+    if (match == NoPluginSection) {
         probe->closeSocket();
         m_probe.reset();
         ConsoleMessage::critical(this, QCoreApplication::translate("QObject",
@@ -332,8 +324,7 @@ void WndAMain::slotCloseDll(int section, int wid)
 
 void WndAMain::slotRemoveDll()
 {
-    const int modules = m_container.runInt(0, TovanKeys::Modules);
-    for (int section = 10000; section < modules; ++section)
+    for (const int section : pluginSections(m_container))
         removeModule(section);
 }
 

@@ -4,13 +4,14 @@
 
 #include "connectdialog.h"
 #include "messagebox.h"
+#include "pluginregistry.h"
 #include "tovan/plugininterface.h"
 
 #include <QLineEdit>
 
 void WndAMain::slotActionConnect()
 {
-    if (m_container.runInt(0, TovanKeys::Modules) == 10000) {
+    if (pluginSections(m_container).isEmpty()) {
         ConsoleMessage::warning(this, tr("No administration plugin module loaded"));
         return;
     }

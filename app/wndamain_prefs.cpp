@@ -5,6 +5,7 @@
 #include "languages.h"
 #include "messagebox.h"
 #include "pixmaps.h"
+#include "pluginregistry.h"
 #include "tdlgabout.h"
 #include "tdlgsettings.h"
 #include "tovan/desktop.h"
@@ -104,10 +105,9 @@ void WndAMain::slotAboutAbout()
     dialog.PushButton17->setMinimumSize(80, 30);
 
     QTreeWidget *list = dialog.m_lvModules;
-    const int modules = m_container.runInt(0, Modules);
-    for (int section = 10000; section < modules; ++section) {
+    for (const int section : pluginSections(m_container)) {
         auto *item = new PluginListItem(list);
-        item->setIcon(PluginListItem::NameColumn, Pixmaps::pluginIconOrBlank(m_container, section));
+        item->setIcon(PluginListItem::NameColumn, Pixmaps::iconOrBlank(pluginIcon(m_container, section)));
         item->setText(PluginListItem::NameColumn, m_container.runString(section, Name));
         item->setText(PluginListItem::IdColumn, QString::number(m_container.runInt(section, Id)));
         item->setText(PluginListItem::VersionColumn, tr("%1.%2 (build %3)")

@@ -5,6 +5,7 @@
 
 #include "connectdialog.h"
 #include "messagebox.h"
+#include "pluginregistry.h"
 #include "quickconnect.h"
 #include "tovan/desktop.h"
 #include "tovan/plugininterface.h"
@@ -15,7 +16,7 @@
 
 void WndAMain::slotQuickConnect()
 {
-    if (m_container.runInt(0, TovanKeys::Modules) == 10000) {
+    if (pluginSections(m_container).isEmpty()) {
         ConsoleMessage::warning(this, tr("No administration plugin module loaded"));
         return;
     }

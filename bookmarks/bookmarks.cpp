@@ -6,6 +6,7 @@
 #include "fuzzymatch.h"
 #include "messagebox.h"
 #include "pixmaps.h"
+#include "pluginregistry.h"
 #include "tovan/kontcontainer.h"
 #include "tovan/plugininterface.h"
 
@@ -29,8 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kFirstPluginSection = 10000;
 
 enum Column { ColumnName = 0, ColumnApplication = 1, ColumnHost = 2, ColumnUsername = 3 };
 
@@ -198,28 +197,14 @@ Bookmarks::Application Bookmarks::application(int section)
     Application app;
     app.id = m_container.runInt(section, TovanKeys::Id);
     app.name = m_container.runString(section, TovanKeys::Name);
-    int size = 0;
-    if (const char *png = m_container.getData(section, TovanKeys::Icon16, &size); png && size > 0)
-        app.icon.loadFromData(reinterpret_cast<const uchar *>(png), uint(size), "PNG");
+    app.icon = QPixmap::fromImage(pluginIcon(m_container, section));
     m_applications.insert(section, app);
     return app;
 }
 
-int Bookmarks::pluginLookup(int applicationId)
-{
-    const int end = m_container.runInt(0, TovanKeys::Modules);
-    int section = kFirstPluginSection;
-    for (; section < end; ++section) {
-        if (application(section).id == applicationId)
-            return section;
-    }
-    return section;
-}
-
 void Bookmarks::fillApplications(editbookmark &dialog, const int *currentId)
 {
-    const int end = m_container.runInt(0, TovanKeys::Modules);
-    for (int section = kFirstPluginSection; section < end; ++section) {
+    for (const int section : pluginSections(m_container)) {
         const Application app = application(section);
         if (app.icon.isNull())
             dialog.m_comboApp->addItem(app.name);
@@ -234,10 +219,9 @@ int Bookmarks::chosenSection(const editbookmark &dialog)
 {
     // Found again by its name: of plug-ins that share one, the later wins.
     const QString chosen = dialog.m_comboApp->currentText();
-    const int end = m_container.runInt(0, TovanKeys::Modules);
     int found = 0;
     if (dialog.m_comboApp->count() > 0) {
-        for (int section = kFirstPluginSection; section < end; ++section) {
+        for (const int section : pluginSections(m_container)) {
             if (application(section).name == chosen)
                 found = section;
         }
@@ -257,11 +241,13 @@ QTreeWidgetItem *Bookmarks::newEntry(QTreeWidgetItem *parent, int id)
 
 void Bookmarks::showBookmark(QTreeWidgetItem *entry, const BookmarkItem &item)
 {
-    const int section = pluginLookup(item.application);
+    const int section = findPluginSection(m_container, item.application);
+    if (section == NoPluginSection) {
+        showBookmark(entry, item, tr("Unknown application"), QPixmap());
+        return;
+    }
     const Application app = application(section);
-    // Past the last plug-in nothing matched.
-    const bool known = section < m_container.runInt(0, TovanKeys::Modules);
-    showBookmark(entry, item, known ? app.name : tr("Unknown application"), app.icon);
+    showBookmark(entry, item, app.name, app.icon);
 }
 
 void Bookmarks::showBookmark(QTreeWidgetItem *entry, const BookmarkItem &item, const QString &applicationName,

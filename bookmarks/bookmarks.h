@@ -102,7 +102,6 @@ private:
 
     // Read once per section and kept; a copy, as the cache may grow.
     Application application(int section);
-    int pluginLookup(int applicationId);
     void fillApplications(editbookmark &dialog, const int *currentId);
     int chosenSection(const editbookmark &dialog);
     bool encryptedLimits() const;

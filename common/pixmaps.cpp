@@ -1,8 +1,5 @@
 #include "pixmaps.h"
 
-#include "tovan/kontcontainer.h"
-#include "tovan/plugininterface.h"
-
 #include <QGuiApplication>
 
 QPixmap Pixmaps::load(const QString &path)
@@ -19,22 +16,11 @@ QPixmap Pixmaps::load(const QString &path)
     return QPixmap(path);
 }
 
-QPixmap Pixmaps::pluginIcon(const KontContainer &container, int section)
+QPixmap Pixmaps::iconOrBlank(const QImage &icon, const QSize &size)
 {
-    int size = 0;
-    const char *png = container.getData(section, TovanKeys::Icon16, &size);
-    QPixmap icon;
-    if (png && size > 0)
-        icon.loadFromData(reinterpret_cast<const uchar *>(png), uint(size), "PNG");
-    return icon;
-}
-
-QPixmap Pixmaps::pluginIconOrBlank(const KontContainer &container, int section, const QSize &size)
-{
-    QPixmap icon = pluginIcon(container, section);
-    if (icon.isNull()) {
-        icon = QPixmap(size);
-        icon.fill(Qt::transparent);
-    }
-    return icon;
+    if (!icon.isNull())
+        return QPixmap::fromImage(icon);
+    QPixmap blank(size);
+    blank.fill(Qt::transparent);
+    return blank;
 }

@@ -4,11 +4,10 @@
 // animation, tree and menu icons) are loaded through here.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
-
-class KontContainer;
 
 namespace Pixmaps {
 
@@ -17,12 +16,8 @@ namespace Pixmaps {
 // else the plain one.
 QPixmap load(const QString &path);
 
-// A registered plug-in's icon ("icon_16x16", PNG data in its section); null
-// when it has none or the data is no PNG.
-QPixmap pluginIcon(const KontContainer &container, int section);
-
-// The plug-in's icon, or a blank one of that size, so that names in a list
-// line up whether their plug-in has an icon or not.
-QPixmap pluginIconOrBlank(const KontContainer &container, int section, const QSize &size = QSize(16, 16));
+// The icon, or a blank one of that size when it is null, so that names in a
+// list line up whether their plug-in has an icon or not.
+QPixmap iconOrBlank(const QImage &icon, const QSize &size = QSize(16, 16));
 
 } // namespace Pixmaps

@@ -2,6 +2,7 @@
 
 #include "messagebox.h"
 #include "pixmaps.h"
+#include "pluginregistry.h"
 
 #include "tovan/kontcontainer.h"
 #include "tovan/plugininterface.h"
@@ -23,7 +24,6 @@ using namespace ConnectHistory;
 
 namespace {
 
-constexpr int FirstPluginSection = 10000;
 constexpr int HostHistorySize = 5;
 const QChar HostSeparator = QLatin1Char('\t');
 
@@ -68,8 +68,7 @@ void ConnectDialog::listApplications(int applicationId)
         int section;
     };
     QList<Row> rows;
-    const int modules = m_container->runInt(0, TovanKeys::Modules);
-    for (int s = FirstPluginSection; s < modules; ++s) {
+    for (const int s : pluginSections(*m_container)) {
         if (m_container->runBool(s, TovanKeys::MenuItem))
             rows.append({m_container->runInt(s, TovanKeys::Id), s});
     }
@@ -80,7 +79,7 @@ void ConnectDialog::listApplications(int applicationId)
     int current = -1;
     for (const Row &row : rows) {
         const QString name = m_container->runString(row.section, TovanKeys::Name);
-        m_comboApp->addItem(QIcon(Pixmaps::pluginIconOrBlank(*m_container, row.section, m_comboApp->iconSize())),
+        m_comboApp->addItem(QIcon(Pixmaps::iconOrBlank(pluginIcon(*m_container, row.section), m_comboApp->iconSize())),
                             name, row.section);
         if (current < 0 && row.id == applicationId)
             current = m_comboApp->count() - 1;

@@ -22,7 +22,6 @@ Q_LOGGING_CATEGORY(lcPlugins, "tovan.plugins", QtWarningMsg)
 
 namespace {
 
-constexpr int FirstPluginSection = 10000;
 constexpr int PathByteLimit = 511;
 
 
@@ -84,8 +83,7 @@ void markFirstOfName(KontContainer &container, int s)
 {
     const QString nameKey = TovanKeys::Name;
     const QString name = container.runString(s, nameKey);
-    const int modules = container.runInt(0, TovanKeys::Modules);
-    for (int i = FirstPluginSection; i < modules; ++i) {
+    for (const int i : pluginSections(container)) {
         if (i != s && container.runString(i, nameKey) == name)
             return;
     }
@@ -215,13 +213,33 @@ int countUnique(const uchar *file, qint64 size)
 
 } // namespace
 
-int findPluginSection(KontContainer &container, int applicationId)
+PluginSectionRange pluginSections(KontContainer &container)
 {
-    const int modules = container.runInt(0, TovanKeys::Modules);
-    for (int section = 10000; section < modules; ++section)
-        if (container.runInt(section, TovanKeys::Id) == applicationId)
+    return PluginSectionRange(container.runInt(0, TovanKeys::Modules));
+}
+
+int findPluginSection(KontContainer &container, int applicationId, const ServerVersions *versions)
+{
+    for (const int section : pluginSections(container)) {
+        if (container.runInt(section, TovanKeys::Id) != applicationId)
+            continue;
+        if (!versions
+            || (container.runInt(section, TovanKeys::MajorVersion) == versions->major
+                && container.runInt(section, TovanKeys::VextorVersion) == versions->library
+                && container.runInt(section, TovanKeys::MinorVersion) == versions->minor))
             return section;
-    return -1;
+    }
+    return NoPluginSection;
+}
+
+QImage pluginIcon(const KontContainer &container, int section)
+{
+    int size = 0;
+    const char *png = container.getData(section, TovanKeys::Icon16, &size);
+    QImage icon;
+    if (png && size > 0)
+        icon.loadFromData(reinterpret_cast<const uchar *>(png), size, "PNG");
+    return icon;
 }
 
 QString registryPathName(const QString &fileName)

@@ -3,6 +3,7 @@
 // layer that the connect and unload code reuse.
 #pragma once
 
+#include <QImage>
 #include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
@@ -26,9 +27,59 @@ Q_DECLARE_LOGGING_CATEGORY(lcPlugins)
 // under lcPlugins that says why.
 void registerPlugins(KontContainer &container, const QString &directory);
 
+// Plug-ins get container sections from this one on; section 0's "modules"
+// holds the next free one.
+constexpr int FirstPluginSection = 10000;
+// What a lookup that matched no plug-in returns.
+constexpr int NoPluginSection = -1;
+
+// The registered plug-in sections in registration order:
+//     for (const int section : pluginSections(container))
+// The end is read once, when the range is made.
+class PluginSectionRange
+{
+public:
+    class Iterator
+    {
+    public:
+        explicit Iterator(int section) : m_section(section) {}
+        int operator*() const { return m_section; }
+        Iterator &operator++() { ++m_section; return *this; }
+        bool operator!=(const Iterator &other) const { return m_section != other.m_section; }
+
+    private:
+        int m_section;
+    };
+
+    explicit PluginSectionRange(int end) : m_end(end < FirstPluginSection ? FirstPluginSection : end) {}
+    Iterator begin() const { return Iterator(FirstPluginSection); }
+    Iterator end() const { return Iterator(m_end); }
+    bool isEmpty() const { return m_end == FirstPluginSection; }
+    // The section past the last plug-in: section 0's "modules".
+    int endSection() const { return m_end; }
+
+private:
+    int m_end;
+};
+PluginSectionRange pluginSections(KontContainer &container);
+
+// The versions a server's greeting names; a plug-in serves it only when it
+// carries all three.
+struct ServerVersions
+{
+    int major = 0;
+    int minor = 0;
+    int library = 0;   // the plug-in's "vextor_version"
+};
+
 // The first plug-in section (registration order) whose "id" is
-// applicationId, or -1 when no registered plug-in has it.
-int findPluginSection(KontContainer &container, int applicationId);
+// applicationId and, when versions are given, whose major, minor and library
+// versions are those; NoPluginSection when no registered plug-in matches.
+int findPluginSection(KontContainer &container, int applicationId, const ServerVersions *versions = nullptr);
+
+// A registered plug-in's icon ("icon_16x16", PNG data in its section); null
+// when it has none or the data is no PNG.
+QImage pluginIcon(const KontContainer &container, int section);
 
 // The "path" value for a file name: its local 8-bit form cut to 511 bytes,
 // dropping a multibyte character that the cut split.
