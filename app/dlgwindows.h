@@ -3,32 +3,17 @@
 // derives from it and does the work.
 #pragma once
 
+#include "ui_dlgwindows.h"
+
 #include <QDialog>
 
-#include <memory>
-
-class QPushButton;
-class QTreeWidget;
-
-namespace Ui {
-class dlgwindows;
-}
-
-class dlgwindows : public QDialog
+class dlgwindows : public QDialog, public Ui::dlgwindows
 {
     Q_OBJECT
 
 public:
     explicit dlgwindows(QWidget *parent = nullptr, const QString &name = QString(), bool modal = false,
                         Qt::WindowFlags flags = Qt::WindowFlags());
-    ~dlgwindows() override;
-
-    QTreeWidget *m_lvWindows;
-    QPushButton *m_btnActivate;
-    QPushButton *m_btnOk;
-    QPushButton *m_btnClose;
-    QPushButton *m_btnTile;
-    QPushButton *m_btnCascade;
 
 public Q_SLOTS:
     virtual void slotCascadeWindows();
@@ -37,9 +22,7 @@ public Q_SLOTS:
     virtual void slotTileWindows();
 
 protected Q_SLOTS:
-    virtual void init();
-    virtual void destroy();
-
-private:
-    std::unique_ptr<Ui::dlgwindows> m_ui;
+    // Runs at the end of construction; the form's own is empty. Not
+    // virtual: from the constructor a derived class's version is not reached.
+    void init();
 };

@@ -1,30 +1,18 @@
 #include "tbookmark.h"
 
-#include "ui_tbookmark.h"
-
 #include <QHeaderView>
 
 tbookmark::tbookmark(QWidget *parent, const QString &name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
-    , m_ui(std::make_unique<Ui::tbookmark>())
 {
     if (!name.isEmpty())
         setObjectName(name);
     setModal(modal);
-    m_ui->setupUi(this);
+    setupUi(this);
     // The buttons may shrink to their 90-pixel minimum, below their text:
     // where a translation's button texts need more room than the form's
     // width leaves, the dialog starts wider instead.
     resize(size().expandedTo(sizeHint()));
-    m_lvTree = m_ui->m_lvTree;
-    m_btnUp = m_ui->m_btnUp;
-    m_btnDown = m_ui->m_btnDown;
-    m_btnNewItem = m_ui->m_btnNewItem;
-    m_btnNewFolder = m_ui->m_btnNewFolder;
-    m_btnEdit = m_ui->m_btnEdit;
-    m_btnDelete = m_ui->m_btnDelete;
-    m_btnPassword = m_ui->m_btnPassword;
-    m_btnOk = m_ui->m_btnOk;
 
     // Entries stay where they are placed: no sorting by the header.
     m_lvTree->header()->setSectionsClickable(false);
@@ -45,19 +33,6 @@ tbookmark::tbookmark(QWidget *parent, const QString &name, bool modal, Qt::Windo
         slotPopupMenu(item, m_lvTree->viewport()->mapToGlobal(pos), item ? m_lvTree->columnAt(pos.x()) : -1);
     });
     init();
-}
-
-tbookmark::~tbookmark()
-{
-    destroy();
-}
-
-void tbookmark::init()
-{
-}
-
-void tbookmark::destroy()
-{
 }
 
 void tbookmark::slotDelete()
@@ -109,3 +84,5 @@ void tbookmark::slotUp()
 {
     qWarning("tbookmark::slotUp(): Not implemented yet!");
 }
+
+void tbookmark::init() {}

@@ -1,39 +1,19 @@
 // Form of the bookmark manager (forms/tbookmark.ui): the tree with its two
 // roots, the move buttons and the row of commands. Bookmarks derives from it
-// and does the work.
+// and does the work. m_btnPassword is left unconnected: the caller wires it.
 #pragma once
+
+#include "ui_tbookmark.h"
 
 #include <QDialog>
 
-#include <memory>
-
-class QPoint;
-class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
-
-namespace Ui {
-class tbookmark;
-}
-
-class tbookmark : public QDialog
+class tbookmark : public QDialog, public Ui::tbookmark
 {
     Q_OBJECT
 
 public:
     explicit tbookmark(QWidget *parent = nullptr, const QString &name = QString(), bool modal = false,
                        Qt::WindowFlags flags = Qt::WindowFlags());
-    ~tbookmark() override;
-
-    QTreeWidget *m_lvTree;
-    QPushButton *m_btnUp;
-    QPushButton *m_btnDown;
-    QPushButton *m_btnNewItem;
-    QPushButton *m_btnNewFolder;
-    QPushButton *m_btnEdit;
-    QPushButton *m_btnDelete;
-    QPushButton *m_btnPassword;   // left unconnected: the caller wires it
-    QPushButton *m_btnOk;
 
 public Q_SLOTS:
     virtual void slotDelete();
@@ -50,9 +30,7 @@ public Q_SLOTS:
     virtual void slotUp();
 
 protected Q_SLOTS:
-    virtual void init();
-    virtual void destroy();
-
-private:
-    std::unique_ptr<Ui::tbookmark> m_ui;
+    // Runs at the end of construction; the form's own is empty. Not
+    // virtual: from the constructor a derived class's version is not reached.
+    void init();
 };

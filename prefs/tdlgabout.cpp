@@ -1,27 +1,18 @@
 #include "tdlgabout.h"
 
 #include "pixmaps.h"
-#include "ui_tdlgabout.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
 
 TDlgAbout::TDlgAbout(QWidget *parent, const QString &name, bool modal, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_ui(std::make_unique<Ui::TDlgAbout>())
+    : QDialog(parent, flags)
 {
     if (!name.isEmpty())
         setObjectName(name);
     setModal(modal);
-    m_ui->setupUi(this);
-    tabwidget = m_ui->tabwidget;
-    Frame10 = m_ui->Frame10;
-    m_txName = m_ui->m_txName;
-    m_txVersion = m_ui->m_txVersion;
-    m_txCopyright = m_ui->m_txCopyright;
-    PixmapLabel1 = m_ui->PixmapLabel1;
+    setupUi(this);
     PixmapLabel1->setPixmap(Pixmaps::load(QStringLiteral(":/sdk/logo.png")));
-    m_lvModules = m_ui->m_lvModules;
-    PushButton17 = m_ui->PushButton17;
 
     // The panel is white whatever the desktop's colours, so its text is black.
     QPalette white = Frame10->palette();
@@ -35,8 +26,6 @@ TDlgAbout::TDlgAbout(QWidget *parent, const QString &name, bool modal, Qt::Windo
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(PluginListItem::NameColumn, QHeaderView::Stretch);
 }
-
-TDlgAbout::~TDlgAbout() = default;
 
 QString PluginListItem::key(int column) const
 {

@@ -3,41 +3,19 @@
 // fills and runs it directly.
 #pragma once
 
+#include "ui_tdlgabout.h"
+
 #include <QDialog>
 #include <QTreeWidgetItem>
 
-#include <memory>
-
-class QFrame;
-class QLabel;
-class QPushButton;
-class QTabWidget;
-class QTreeWidget;
-
-namespace Ui {
-class TDlgAbout;
-}
-
-class TDlgAbout : public QDialog
+class TDlgAbout : public QDialog, public Ui::TDlgAbout
 {
     Q_OBJECT
 
 public:
     explicit TDlgAbout(QWidget *parent = nullptr, const QString &name = QString(), bool modal = false,
                        Qt::WindowFlags flags = {});
-    ~TDlgAbout() override;
 
-    QTabWidget *tabwidget;
-    QFrame *Frame10;
-    QLabel *m_txName;
-    QLabel *m_txVersion;
-    QLabel *m_txCopyright;
-    QLabel *PixmapLabel1;
-    QTreeWidget *m_lvModules;
-    QPushButton *PushButton17;
-
-private:
-    std::unique_ptr<Ui::TDlgAbout> m_ui;
 };
 
 // A row of the plug-in list. The ID column sorts as a number (3 before 12

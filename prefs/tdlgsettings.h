@@ -2,37 +2,16 @@
 // and the two preferred languages. The main window uses it directly.
 #pragma once
 
+#include "ui_tdlgsettings.h"
+
 #include <QDialog>
 
-#include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QPushButton;
-class QTabWidget;
-
-namespace Ui {
-class TDlgSettings;
-}
-
-class TDlgSettings : public QDialog
+class TDlgSettings : public QDialog, public Ui::TDlgSettings
 {
     Q_OBJECT
 
 public:
     explicit TDlgSettings(QWidget *parent = nullptr, const QString &name = QString(), bool modal = false,
                           Qt::WindowFlags flags = {});
-    ~TDlgSettings() override;
 
-    QTabWidget *m_cb;
-    QCheckBox *m_chbShowConnect;
-    QCheckBox *m_chbSplashMain;
-    QCheckBox *m_chbSplashModule;
-    QComboBox *m_cbLanguage1;
-    QComboBox *m_cbLanguage2;
-    QPushButton *PushButton1;
-    QPushButton *PushButton2;
-
-private:
-    std::unique_ptr<Ui::TDlgSettings> m_ui;
 };
