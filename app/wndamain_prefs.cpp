@@ -2,6 +2,7 @@
 // active plug-in's help and the about dialog.
 #include "wndamain.h"
 
+#include "helpviewer.h"
 #include "languages.h"
 #include "messagebox.h"
 #include "pixmaps.h"

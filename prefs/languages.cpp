@@ -3,11 +3,9 @@
 #include "tovan/kontcontainer.h"
 #include "tovan/plugininterface.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QUrl>
 
 namespace {
 
@@ -21,12 +19,6 @@ QString &languageOverride()
 {
     static QString code;
     return code;
-}
-
-HelpOpener &installedOpener()
-{
-    static HelpOpener opener;
-    return opener;
 }
 
 // Codes by language index; Automatic has none of its own. Dutch help has no
@@ -160,18 +152,4 @@ QString findHelpFile(const QString &baseName, int preferred1, int preferred2)
             englishCandidate = file.fileName();
     }
     return !secondCandidate.isEmpty() ? secondCandidate : englishCandidate;
-}
-
-void openHelpFile(const QString &path)
-{
-    const QUrl url = QUrl::fromLocalFile(path);
-    if (installedOpener())
-        installedOpener()(url);
-    else
-        QDesktopServices::openUrl(url); // a file the desktop cannot open is no error of ours
-}
-
-void setHelpOpener(HelpOpener opener)
-{
-    installedOpener() = std::move(opener);
 }

@@ -1,13 +1,10 @@
-// Choice of translation and help files by the user's two preferred languages,
-// and the hand-over of a help file to the desktop's viewer.
+// Choice of translation and help files by the user's two preferred languages.
+// Qt Core only; helpviewer.h hands a help file to the desktop's viewer.
 #pragma once
 
 #include <QString>
 
-#include <functional>
-
 class KontContainer;
-class QUrl;
 
 // Language index, as stored in the preferences and listed in the options
 // dialog: 0 Automatic, 1 English, 2 Czech, 3 Slovak, 4 German, 5 French,
@@ -46,9 +43,3 @@ void setLanguageFolder(const QString &folder);
 // locale. Tests can pretend another; an empty code restores the real one.
 QString systemLanguage();
 void setSystemLanguage(const QString &code);
-
-// Opens a help file with the desktop's default viewer. Tests install an
-// opener that records the URL instead; an empty opener restores the viewer.
-using HelpOpener = std::function<void(const QUrl &url)>;
-void openHelpFile(const QString &path);
-void setHelpOpener(HelpOpener opener);

@@ -1,6 +1,7 @@
 #include "tovantest.h"
 #include "standinwindow.h"
 
+#include "helpviewer.h"
 #include "languages.h"
 #include "listwindow.h"
 #include "ttoolbar.h"

@@ -6,6 +6,7 @@
 // end in words in the plug-in's window, never in a crash.
 #include "tovantest.h"
 
+#include "helpviewer.h"
 #include "languages.h"
 #include "messagebox.h"
 #include "wndamain.h"

@@ -3,6 +3,7 @@
 #include "standinwindow.h"
 #include "tovantest.h"
 
+#include "helpviewer.h"
 #include "languages.h"
 #include "messagebox.h"
 #include "tdlgabout.h"
