@@ -1,11 +1,11 @@
 #include "wndamain.h"
 
+#include "connectworkflow.h"
 #include "externalclose.h"
 #include "messagebox.h"
 #include "pluginregistry.h"
 #include "quickconnect.h"
 #include "ttoolbar.h"
-#include "unloadcountdown.h"
 #include "tovan/desktop.h"
 #include "tovan/plugininterface.h"
 #include "tovan/pluginwindow.h"
@@ -29,12 +29,6 @@
 using namespace TovanKeys;
 
 namespace {
-QString &pluginDirOverride()
-{
-    static QString dir;
-    return dir;
-}
-
 
 // The Connect and Disconnect actions share one icon, made once per process.
 const QIcon &connectIcon()
@@ -77,12 +71,22 @@ QSize firstStartSize()
 
 void WndAMain::setPluginDirectory(const QString &dir)
 {
-    pluginDirOverride() = dir;
+    ConnectWorkflow::setPluginDirectory(dir);
 }
 
 QString WndAMain::pluginDirectory()
 {
-    return pluginDirOverride().isEmpty() ? QCoreApplication::applicationDirPath() : pluginDirOverride();
+    return ConnectWorkflow::pluginDirectory();
+}
+
+void WndAMain::setUnloadDelay(int delayMs)
+{
+    ConnectWorkflow::setUnloadDelay(delayMs);
+}
+
+int WndAMain::unloadDelay()
+{
+    return ConnectWorkflow::unloadDelay();
 }
 
 WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
@@ -90,7 +94,6 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     connectIcon();
     m_container.setRunInt(0, Modules, FirstPluginSection);
     m_container.setRunInt(0, Instances, 20000);
-    m_lastModuleId = 0;
     setDockNestingEnabled(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setWindowTitle(QCoreApplication::translate("QObject", "Tovan Administration Console"));
@@ -149,7 +152,8 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
 
     slotMenuWindow();
 
-    m_probe.reset();
+    m_connect = new ConnectWorkflow(m_container, this, m_desktop);
+    m_connect->setCloseRequested(&ExternalClose::closeRequested);
     m_bookmarkTimer = new QTimer(this);
     m_bookmarkTimer->setSingleShot(true);
 
@@ -171,8 +175,6 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     connect(m_desktop, &Desktop::windowActivated, this, &WndAMain::slotChangeAdminMenu);
     connect(m_desktop, &Desktop::signalNewDialog, this, &WndAMain::slotChangeAdminMenu);
     connect(m_desktop, &Desktop::signalCloseDll, this, &WndAMain::slotCloseDll);
-    m_unloadCountdown = new UnloadCountdown(unloadDelay(), this);
-    connect(m_unloadCountdown, &UnloadCountdown::expired, this, &WndAMain::removeModule);
 
     m_actionMenu->addAction(m_connectAction);
     m_actionMenu->addAction(m_quickConnectAction);
@@ -195,7 +197,7 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     ready->setObjectName(QStringLiteral("ready"));
     statusBar()->addWidget(ready, 1);
 
-    scanPlugins();
+    m_connect->scanPlugins();
     if (pluginSections(m_container).isEmpty()) {
         m_connectAction->setEnabled(false);
         m_quickConnectAction->setEnabled(false);
@@ -222,9 +224,9 @@ WndAMain::~WndAMain()
     delete m_bookmarkTimer;
     m_bookmarkTimer = nullptr;
     saveGeometry();
-    releaseModules();
+    m_connect->releaseModules();
     m_container.removeSection(0);
-    releaseProbe();
+    m_connect->releaseProbe();
 }
 
 QToolBar *WndAMain::windowsToolbar() const
@@ -232,14 +234,48 @@ QToolBar *WndAMain::windowsToolbar() const
     return m_windowsToolbar;
 }
 
+// ---- the connect workflow's slots ------------------------------------------
+
 void WndAMain::setDirectConnection(int id, const QString &host, const QString &port,
                                    const QString &user, const QString &passwd)
 {
-    m_reqId = id;
-    m_reqHost = host;
-    m_reqPort = port;
-    m_reqUser = user;
-    m_reqPasswd = passwd;
+    m_connect->setDirectConnection(id, host, port, user, passwd);
+}
+
+void WndAMain::slotActionConnect()
+{
+    m_connect->connectThroughDialog();
+}
+
+void WndAMain::actionConnect(int section, QString &host, QString &user, QString &passwd)
+{
+    m_connect->connectTo(section, host, user, passwd, false);
+}
+
+void WndAMain::actionConnect(int section, QString &host, QString &user, QString &passwd, bool log)
+{
+    m_connect->connectTo(section, host, user, passwd, log);
+}
+
+void WndAMain::actionConnect(int section)
+{
+    m_connect->connectRequested(section);
+}
+
+void WndAMain::actionConnect()
+{
+    m_connect->connectDirect();
+}
+
+void WndAMain::slotCloseDll(int section, int wid)
+{
+    Q_UNUSED(wid);
+    m_connect->pluginClosed(section);
+}
+
+void WndAMain::slotRemoveDll()
+{
+    m_connect->removeWaitingModules();
 }
 
 // ---- window and toolbar state ---------------------------------------------

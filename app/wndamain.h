@@ -8,11 +8,11 @@
 #include <QPointer>
 #include <QString>
 
-#include <memory>
 
 #include "tovan/kontcontainer.h"
 #include "wndamain_bookmarkstate.h"
 
+class ConnectWorkflow;
 class Desktop;
 class QAction;
 class QMenu;
@@ -20,10 +20,7 @@ class QTimer;
 class QToolBar;
 class QWidget;
 class OpenSessions;
-class ServerProbe;
 class TToolBar;
-class UnloadCountdown;
-class WndProgress;
 
 class WndAMain : public QMainWindow
 {
@@ -112,12 +109,6 @@ private:
     void restoreToolbars();
     QList<QToolBar *> toolBarsIn(Qt::ToolBarArea area) const;
     void saveToolbar(QToolBar *toolbar, const QString &path, bool withX);
-    void scanPlugins();
-    void releaseProbe();
-    void releaseModules();
-    bool startPlugin(int section, int instance);
-    // Unloads the section's module when it waits for it.
-    void removeModule(int section);
     // What choosing the Bookmarks menu entry numbered id does, with the log
     // flag given rather than read from the keyboard.
     void openBookmarkEntry(int id, bool log);
@@ -152,27 +143,10 @@ private:
     WndAMainBookmarkState m_bm;
 
     QTimer *m_bookmarkTimer = nullptr;
-    int m_lastModuleId = 0;
     Desktop *m_desktop = nullptr;
     KontContainer m_container;
 
-    // Connect workflow.
-    QPointer<WndProgress> m_progress;
-    std::shared_ptr<ServerProbe> m_probe;
-    QString m_connHost;
-    QString m_connUser;
-    QString m_connPasswd;
-    QString m_connPort;
-    int m_connModule = 0;
-    int m_reqId = 0;
-    QString m_reqHost;
-    QString m_reqPort;
-    QString m_reqUser;
-    QString m_reqPasswd;
-    bool m_connLog = false;
-    // An attempt is between its start and its end. The splash's display flush
-    // runs pending timers, so a reconnect request can arrive meanwhile.
-    bool m_connecting = false;
-    // Each module's countdown from its last instance's end to its unload.
-    UnloadCountdown *m_unloadCountdown = nullptr;
+    // Probe, progress, starting plug-ins and unloading their modules; the
+    // connect slots forward to it.
+    ConnectWorkflow *m_connect = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "wndamain.h"
 
 #include "connectdialog.h"
+#include "connectworkflow.h"
 #include "messagebox.h"
 #include "pluginregistry.h"
 #include "quickconnect.h"
@@ -54,17 +55,7 @@ void WndAMain::slotQuickConnect()
     }
 
     // A recent host has no password: the connect dialog asks for it.
-    ConnectDialog dialog(this, &m_container);
-    m_lastModuleId = m_container.getInt(0, ConnectHistory::LastModule, true, ConnectHistory::LastModulePath, 0);
-    dialog.listApplications(m_lastModuleId);
-    dialog.setConnection(false, chosen.host, dialog.m_editUser->text(), QString());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QString host = dialog.host();
-    QString user = dialog.m_editUser->text();
-    QString passwd = dialog.m_editPass->text();
-    const int section = dialog.selectedSection();
-    m_lastModuleId = m_container.runInt(section, TovanKeys::Id);
-    m_container.setInt(0, ConnectHistory::LastModule, m_lastModuleId, ConnectHistory::LastModulePath, true);
-    actionConnect(section, host, user, passwd, dialog.m_log);
+    m_connect->connectThroughDialog([&chosen](ConnectDialog &dialog) {
+        dialog.setConnection(false, chosen.host, dialog.m_editUser->text(), QString());
+    });
 }

@@ -1,10 +1,8 @@
-// The connect workflow of the main window: from a host, user and password to
-// a running plug-in holding the open connection; plug-in close notices and
-// the delayed unloading of modules.
-#include "wndamain.h"
+// The texts are the main window's and are translated in its context.
+#include "connectworkflow.h"
 
+#include "connectdialog.h"
 #include "connectfailure.h"
-#include "externalclose.h"
 #include "languages.h"
 #include "messagebox.h"
 #include "paintonlywait.h"
@@ -12,16 +10,17 @@
 #include "serverprobe.h"
 #include "unloadcountdown.h"
 #include "wndprogress.h"
-#include "tovan/desktop.h"
+#include "tovan/kontcontainer.h"
 #include "tovan/plugininterface.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 #include <QWindow>
 
 #include <chrono>
@@ -29,29 +28,64 @@
 #include <unistd.h>
 
 namespace {
+
+QString &pluginDirOverride()
+{
+    static QString dir;
+    return dir;
+}
+
 int &unloadDelayOverride()
 {
     static int delayMs = 0;
     return delayMs;
 }
+
 } // namespace
 
-void WndAMain::setUnloadDelay(int delayMs)
+ConnectWorkflow::ConnectWorkflow(KontContainer &container, QWidget *window, QWidget *workspace)
+    : QObject(window)
+    , m_container(container)
+    , m_window(window)
+    , m_workspace(workspace)
+{
+    m_unloadCountdown = new UnloadCountdown(unloadDelay(), this);
+    QObject::connect(m_unloadCountdown, &UnloadCountdown::expired, this, &ConnectWorkflow::removeModule);
+}
+
+ConnectWorkflow::~ConnectWorkflow() = default;
+
+void ConnectWorkflow::setPluginDirectory(const QString &dir)
+{
+    pluginDirOverride() = dir;
+}
+
+QString ConnectWorkflow::pluginDirectory()
+{
+    return pluginDirOverride().isEmpty() ? QCoreApplication::applicationDirPath() : pluginDirOverride();
+}
+
+void ConnectWorkflow::setUnloadDelay(int delayMs)
 {
     unloadDelayOverride() = delayMs;
 }
 
-int WndAMain::unloadDelay()
+int ConnectWorkflow::unloadDelay()
 {
     return unloadDelayOverride() > 0 ? unloadDelayOverride() : UnloadCountdown::DefaultDelayMs;
 }
 
-void WndAMain::scanPlugins()
+void ConnectWorkflow::setCloseRequested(std::function<bool()> closeRequested)
+{
+    m_closeRequested = std::move(closeRequested);
+}
+
+void ConnectWorkflow::scanPlugins()
 {
     registerPlugins(m_container, pluginDirectory());
 }
 
-void WndAMain::releaseProbe()
+void ConnectWorkflow::releaseProbe()
 {
     // The worker holds its own reference, so the probe itself lives until its
     // run has returned; abandon() closes whatever socket it opens.
@@ -61,7 +95,7 @@ void WndAMain::releaseProbe()
     }
 }
 
-void WndAMain::releaseModules()
+void ConnectWorkflow::releaseModules()
 {
     // At the end of the run plug-in windows are still being torn down, so the
     // modules stay mapped; only the console's handles go.
@@ -71,48 +105,80 @@ void WndAMain::releaseModules()
     }
 }
 
-void WndAMain::actionConnect(int section, QString &host, QString &user, QString &passwd)
+void ConnectWorkflow::connectThroughDialog(const std::function<void(ConnectDialog &)> &prepare)
 {
-    actionConnect(section, host, user, passwd, false);
+    if (pluginSections(m_container).isEmpty()) {
+        ConsoleMessage::warning(m_window, QCoreApplication::translate("WndAMain", "No administration plugin module loaded"));
+        return;
+    }
+
+    ConnectDialog dialog(m_window, &m_container);
+    m_lastModuleId = m_container.getInt(0, ConnectHistory::LastModule, true, ConnectHistory::LastModulePath, 0);
+    dialog.listApplications(m_lastModuleId);
+    if (prepare)
+        prepare(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    const QString host = dialog.host();
+    const QString user = dialog.m_editUser->text();
+    const QString passwd = dialog.m_editPass->text();
+    const bool log = dialog.m_log;
+    // Each row carries its own section, so plug-ins that share an
+    // application id each reach their own module.
+    const int section = dialog.selectedSection();
+
+    m_lastModuleId = m_container.runInt(section, TovanKeys::Id);
+    m_container.setInt(0, ConnectHistory::LastModule, m_lastModuleId, ConnectHistory::LastModulePath, true);
+    connectTo(section, host, user, passwd, log);
 }
 
-void WndAMain::actionConnect(int section)
+void ConnectWorkflow::connectRequested(int section)
 {
-    QString host = m_container.runString(section, TovanKeys::ReqHost) + QLatin1Char(':')
-                 + m_container.runString(section, TovanKeys::ReqPort);
-    QString user = m_container.runString(section, TovanKeys::ReqUser);
-    QString passwd = m_container.runString(section, TovanKeys::ReqPasswd);
+    const QString host = m_container.runString(section, TovanKeys::ReqHost) + QLatin1Char(':')
+                       + m_container.runString(section, TovanKeys::ReqPort);
+    const QString user = m_container.runString(section, TovanKeys::ReqUser);
+    const QString passwd = m_container.runString(section, TovanKeys::ReqPasswd);
     const bool log = m_container.runBool(section, TovanKeys::ReqLog);
     const int pid = m_container.runInt(section, TovanKeys::ReqPid);
-    actionConnect(pid, host, user, passwd, log);
+    connectTo(pid, host, user, passwd, log);
 }
 
-void WndAMain::actionConnect()
+void ConnectWorkflow::setDirectConnection(int id, const QString &host, const QString &port, const QString &user,
+                                          const QString &passwd)
+{
+    m_reqId = id;
+    m_reqHost = host;
+    m_reqPort = port;
+    m_reqUser = user;
+    m_reqPasswd = passwd;
+}
+
+void ConnectWorkflow::connectDirect()
 {
     // Probing a server for an application no plug-in serves could only end
     // without a word, so the user learns it before anything is tried.
     const int section = findPluginSection(m_container, m_reqId);
     if (section == NoPluginSection) {
-        ConsoleMessage::warning(this, tr("No administration plugin for the application id %1 is installed.")
-                                          .arg(m_reqId));
+        ConsoleMessage::warning(m_window, QCoreApplication::translate("WndAMain", "No administration plugin for the application id %1 is installed.")
+                                              .arg(m_reqId));
         return;
     }
     QString host = m_reqHost;
     if (!m_reqPort.isEmpty())
         host += QLatin1Char(':') + m_reqPort;
-    QString user = m_reqUser;
-    QString passwd = m_reqPasswd;
-    actionConnect(section, host, user, passwd, false);
+    connectTo(section, host, m_reqUser, m_reqPasswd, false);
 }
 
-void WndAMain::actionConnect(int section, QString &hostText, QString &user, QString &passwd, bool log)
+void ConnectWorkflow::connectTo(int section, const QString &hostText, const QString &user, const QString &passwd,
+                                bool log)
 {
     if (m_connecting) {
         // Started from inside an attempt (a timer that the splash's display
         // flush ran): running it now would abandon the attempt's probe and
         // hand its plug-in a closed socket, so it follows once this one ends.
-        QTimer::singleShot(0, this, [this, section, hostText, user, passwd, log]() mutable {
-            actionConnect(section, hostText, user, passwd, log);
+        QTimer::singleShot(0, this, [this, section, hostText, user, passwd, log] {
+            connectTo(section, hostText, user, passwd, log);
         });
         return;
     }
@@ -122,7 +188,12 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
         bool &connecting;
         ~AttemptEnd() { connecting = false; }
     } attemptEnd{m_connecting};
+    attempt(section, hostText, user, passwd, log);
+}
 
+void ConnectWorkflow::attempt(int section, const QString &hostText, const QString &user, const QString &passwd,
+                              bool log)
+{
     QString host = hostText;
     QString port;
     const qsizetype colon = host.indexOf(QLatin1Char(':'));
@@ -132,12 +203,6 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
     }
     if (port.isEmpty())
         port = QString::number(m_container.runInt(section, TovanKeys::DefaultPort));
-
-    m_connHost = host;
-    m_connUser = user;
-    m_connPasswd = passwd;
-    m_connPort = port;
-    m_connLog = log;
 
     const bool splashWanted = m_container.getBool(0, QStringLiteral("show_plugin_splash"), true,
                                                   QStringLiteral("/Admin/show_plugin_splash"), true);
@@ -152,14 +217,14 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
     if (splashWanted) {
         // Nothing but painting happens until the attempt ends, so the main
         // window (just shown, on a command-line connection) is painted first.
-        if (isVisible()) {
+        if (m_window->isVisible()) {
             PaintOnlyWait::run(std::chrono::milliseconds(1000),
-                               [this] { return windowHandle() && windowHandle()->isExposed(); });
-            repaint();
+                               [this] { return m_window->windowHandle() && m_window->windowHandle()->isExposed(); });
+            m_window->repaint();
         }
         splash.setPixmap(image);
         splash.resize(image.size());
-        splash.move(geometry().center() - QPoint(splash.width() / 2, splash.height() / 2));
+        splash.move(m_window->geometry().center() - QPoint(splash.width() / 2, splash.height() / 2));
         splash.show();
         splash.repaint();
         PaintOnlyWait::run(std::chrono::milliseconds(0));
@@ -168,7 +233,7 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
     auto probe = std::make_shared<ServerProbe>(host, port);
     m_probe = probe;
     if (!splashWanted)
-        m_progress = new WndProgress(m_desktop, tr("Connecting..."), true, true);
+        m_progress = new WndProgress(m_workspace, QCoreApplication::translate("WndAMain", "Connecting..."), true, true);
     ServerProbe::startDetached(probe);
     // The splash holds the screen for a second; the windows keep painting,
     // everything else waits. A server still silent by then is waited for
@@ -177,11 +242,27 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
         PaintOnlyWait::run(std::chrono::milliseconds(1000));
         if (!probe->done()) {
             splash.hide();
-            m_progress = new WndProgress(m_desktop, tr("Connecting..."), true, true);
+            m_progress = new WndProgress(m_workspace, QCoreApplication::translate("WndAMain", "Connecting..."), true, true);
             m_progress->showNow();
         }
     }
+    if (!waitForProbe(probe))
+        return;
+    splash.hide();
 
+    if (!probe->m_ok) {
+        if (probe->m_oldLibrary)
+            ConsoleMessage::warning(m_window, QCoreApplication::translate("WndAMain", "Connection failed (server application runs old communication library)"));
+        else
+            showConnectionFailure(m_window, probe->m_error);
+        m_probe.reset();
+        return;
+    }
+    startMatchingPlugin(section, probe, host, port, user, passwd, log);
+}
+
+bool ConnectWorkflow::waitForProbe(const std::shared_ptr<ServerProbe> &probe)
+{
     // The probe is bounded by its own time limit, so this loop ends. Each
     // pass waits at most 5 ms and ends early when the worker is done, so a
     // quick server is not kept waiting for the rest of a pass. A close
@@ -189,72 +270,68 @@ void WndAMain::actionConnect(int section, QString &hostText, QString &user, QStr
     // console: the progress window held back the main window's closing.
     while (!probe->waitUntilDone(std::chrono::milliseconds(5))) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        const bool closing = ExternalClose::closeRequested();
+        const bool closing = m_closeRequested && m_closeRequested();
         if (closing || (m_progress && m_progress->aborted())) {
             if (m_progress)
                 m_progress->m_aborted = true; // gone at once, not after its minimum time
             delete m_progress;
             probe->abandon(); // stays recorded in m_probe until the next attempt
             if (closing)
-                close();
-            return;
+                m_window->close();
+            return false;
         }
     }
     delete m_progress;
-    splash.hide();
+    return true;
+}
 
-    if (!probe->m_ok) {
-        if (probe->m_oldLibrary)
-            ConsoleMessage::warning(this, tr("Connection failed (server application runs old communication library)"));
-        else
-            showConnectionFailure(this, probe->m_error);
-        m_probe.reset();
-        return;
-    }
-
+void ConnectWorkflow::startMatchingPlugin(int section, const std::shared_ptr<ServerProbe> &probe,
+                                          const QString &host, const QString &port, const QString &user,
+                                          const QString &passwd, bool log)
+{
     const ServerVersions versions{probe->m_major, probe->m_minor, probe->m_libVersion};
     const int match = findPluginSection(m_container, probe->m_appId, &versions);
     if (match == NoPluginSection) {
         probe->closeSocket();
         m_probe.reset();
-        ConsoleMessage::critical(this, QCoreApplication::translate("QObject",
+        ConsoleMessage::critical(m_window, QCoreApplication::translate("QObject",
             "No appropriate administration plugin found.\n"
             "Server requires major version %1, minor version %2, and Vextor version %3.")
             .arg(probe->m_major).arg(probe->m_minor).arg(probe->m_libVersion));
         return;
     }
-    m_connModule = m_container.runInt(section, TovanKeys::Id) == 0 ? section : match;
+    const int module = m_container.runInt(section, TovanKeys::Id) == 0 ? section : match;
 
     const int instance = m_container.runInt(0, TovanKeys::Instances);
     m_container.setRunInt(0, TovanKeys::Instances, instance + 1);
 
     const int socket = probe->takeSocket();
-    m_container.setRunString(m_connModule, TovanKeys::LastHost, m_connHost);
-    m_container.setRunString(m_connModule, TovanKeys::LastPort, m_connPort);
-    m_container.setRunString(m_connModule, TovanKeys::LastUser, m_connUser);
-    m_container.setRunString(m_connModule, TovanKeys::LastPasswd, m_connPasswd);
-    m_container.setRunBool(m_connModule, TovanKeys::LastLog, m_connLog);
-    m_container.setAddress(m_connModule, TovanKeys::LastSocket, quintptr(socket));
+    m_container.setRunString(module, TovanKeys::LastHost, host);
+    m_container.setRunString(module, TovanKeys::LastPort, port);
+    m_container.setRunString(module, TovanKeys::LastUser, user);
+    m_container.setRunString(module, TovanKeys::LastPasswd, passwd);
+    m_container.setRunBool(module, TovanKeys::LastLog, log);
+    m_container.setAddress(module, TovanKeys::LastSocket, quintptr(socket));
     m_probe.reset();
 
     // A socket that no plug-in took is closed rather than leaked.
-    if (!startPlugin(m_connModule, instance)) {
+    if (!startPlugin(module, instance)) {
         if (socket > 0)
             ::close(socket);
         // The module was fine at start-up; since then it was removed or
         // replaced by one that does not load.
-        QString name = m_container.runString(m_connModule, TovanKeys::Name);
+        QString name = m_container.runString(module, TovanKeys::Name);
         if (name.isEmpty())
-            name = m_container.runString(m_connModule, TovanKeys::Path);
-        ConsoleMessage::critical(this, tr("The administration plugin \"%1\" could not be started: its module "
-                                          "is missing, damaged or not a plugin for this console.")
-                                           .arg(name));
+            name = m_container.runString(module, TovanKeys::Path);
+        ConsoleMessage::critical(m_window, QCoreApplication::translate("WndAMain", "The administration plugin \"%1\" could not be started: its module "
+                                                       "is missing, damaged or not a plugin for this console.")
+                                               .arg(name));
     }
 }
 
 // Calls the plug-in's main function, loading its module first when needed.
 // False when no main function was called.
-bool WndAMain::startPlugin(int section, int instance)
+bool ConnectWorkflow::startPlugin(int section, int instance)
 {
     const int open = m_container.runInt(section, TovanKeys::Open);
     if (open != 0 || m_container.runBool(section, TovanKeys::Closing)) {
@@ -268,22 +345,7 @@ bool WndAMain::startPlugin(int section, int instance)
         return true;
     }
 
-    if (!m_container.runBool(section, TovanKeys::Translator)) {
-        const QString base = m_container.runString(section, TovanKeys::FileName) + QLatin1Char('_')
-                           + QString::number(m_container.runInt(section, TovanKeys::MajorVersion)) + QLatin1Char('_')
-                           + QString::number(m_container.runInt(section, TovanKeys::MinorVersion));
-        const QString file = findTranslationFile(base, preferredLanguage(m_container, 1),
-                                                 preferredLanguage(m_container, 2));
-        auto *translator = new QTranslator(QCoreApplication::instance());
-        if (!file.isEmpty() && translator->load(file, languageFolder())) {
-            static const QRegularExpression language(QStringLiteral("_([a-z]{2})\\."));
-            const QRegularExpressionMatch m = language.match(file);
-            if (m.hasMatch())
-                m_container.setRunString(section, TovanKeys::PluginLanguage, m.captured(1));
-        }
-        QCoreApplication::installTranslator(translator);
-        m_container.setRunBool(section, TovanKeys::Translator, true);
-    }
+    installPluginTranslator(section);
 
     // "path" is a bare file name from the scan of the plug-in folder.
     const QString path = m_container.runString(section, TovanKeys::Path);
@@ -307,9 +369,29 @@ bool WndAMain::startPlugin(int section, int instance)
     return true;
 }
 
-void WndAMain::slotCloseDll(int section, int wid)
+// Once per plug-in for the run, on its first start.
+void ConnectWorkflow::installPluginTranslator(int section)
 {
-    Q_UNUSED(wid);
+    if (m_container.runBool(section, TovanKeys::Translator))
+        return;
+    const QString base = m_container.runString(section, TovanKeys::FileName) + QLatin1Char('_')
+                       + QString::number(m_container.runInt(section, TovanKeys::MajorVersion)) + QLatin1Char('_')
+                       + QString::number(m_container.runInt(section, TovanKeys::MinorVersion));
+    const QString file = findTranslationFile(base, preferredLanguage(m_container, 1),
+                                             preferredLanguage(m_container, 2));
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!file.isEmpty() && translator->load(file, languageFolder())) {
+        static const QRegularExpression language(QStringLiteral("_([a-z]{2})\\."));
+        const QRegularExpressionMatch m = language.match(file);
+        if (m.hasMatch())
+            m_container.setRunString(section, TovanKeys::PluginLanguage, m.captured(1));
+    }
+    QCoreApplication::installTranslator(translator);
+    m_container.setRunBool(section, TovanKeys::Translator, true);
+}
+
+void ConnectWorkflow::pluginClosed(int section)
+{
     const int open = m_container.runInt(section, TovanKeys::Open);
     if (open <= 0) // a notice too many: the count never goes below 0
         return;
@@ -322,13 +404,13 @@ void WndAMain::slotCloseDll(int section, int wid)
     m_container.setRunInt(section, TovanKeys::Open, open - 1);
 }
 
-void WndAMain::slotRemoveDll()
+void ConnectWorkflow::removeWaitingModules()
 {
     for (const int section : pluginSections(m_container))
         removeModule(section);
 }
 
-void WndAMain::removeModule(int section)
+void ConnectWorkflow::removeModule(int section)
 {
     const quintptr module = m_container.getAddress(section, TovanKeys::Dll);
     if (!m_container.runBool(section, TovanKeys::Closing) || !module)

@@ -1,0 +1,94 @@
+// The connect workflow: from a plug-in section, host, user and password to a
+// running plug-in holding the open connection (server probe, splash or
+// progress window, matching the greeting, starting the module), and the
+// plug-in close notices with the delayed unloading of modules. The main
+// window owns one and forwards its connect slots to it.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class ConnectDialog;
+class KontContainer;
+class QWidget;
+class ServerProbe;
+class UnloadCountdown;
+class WndProgress;
+
+class ConnectWorkflow : public QObject
+{
+    Q_OBJECT
+
+public:
+    // window is the main window: parent of the messages, centre of the
+    // splash, closed when a close request ends an attempt. workspace holds
+    // the progress window.
+    ConnectWorkflow(KontContainer &container, QWidget *window, QWidget *workspace);
+    ~ConnectWorkflow() override;
+
+    // The folder scanned for plug-in modules; the program's folder unless a
+    // test points it elsewhere before the window is built.
+    static void setPluginDirectory(const QString &dir);
+    static QString pluginDirectory();
+    // How long a module stays loaded after its last instance has ended:
+    // 8000 ms unless a test sets it shorter before the window is built (0
+    // restores the default).
+    static void setUnloadDelay(int delayMs);
+    static int unloadDelay();
+
+    // Answers whether the console has been asked to close; an attempt in
+    // progress then ends and closes the window.
+    void setCloseRequested(std::function<bool()> closeRequested);
+
+    void scanPlugins();
+    // The connect dialog, then an attempt with what the user gave. prepare,
+    // when given, fills the dialog in before it shows.
+    void connectThroughDialog(const std::function<void(ConnectDialog &)> &prepare = {});
+    void connectTo(int section, const QString &hostText, const QString &user, const QString &passwd, bool log);
+    // With the request values a plug-in left in its section.
+    void connectRequested(int section);
+    // The pending direct connection from the command line.
+    void setDirectConnection(int id, const QString &host, const QString &port, const QString &user,
+                             const QString &passwd);
+    void connectDirect();
+
+    // A plug-in instance of the section has ended.
+    void pluginClosed(int section);
+    // Unloads every module waiting for it now.
+    void removeWaitingModules();
+    // For the end of the run: the probe and the module handles go.
+    void releaseProbe();
+    void releaseModules();
+
+private:
+    void attempt(int section, const QString &hostText, const QString &user, const QString &passwd, bool log);
+    // False when the attempt ended while waiting (aborted or closing).
+    bool waitForProbe(const std::shared_ptr<ServerProbe> &probe);
+    void startMatchingPlugin(int section, const std::shared_ptr<ServerProbe> &probe, const QString &host,
+                             const QString &port, const QString &user, const QString &passwd, bool log);
+    bool startPlugin(int section, int instance);
+    void installPluginTranslator(int section);
+    void removeModule(int section);
+
+    KontContainer &m_container;
+    QWidget *m_window;
+    QWidget *m_workspace;
+    std::function<bool()> m_closeRequested;
+    QPointer<WndProgress> m_progress;
+    std::shared_ptr<ServerProbe> m_probe;
+    int m_lastModuleId = 0;
+    int m_reqId = 0;
+    QString m_reqHost;
+    QString m_reqPort;
+    QString m_reqUser;
+    QString m_reqPasswd;
+    // An attempt is between its start and its end. The splash's display flush
+    // runs pending timers, so a reconnect request can arrive meanwhile.
+    bool m_connecting = false;
+    // Each module's countdown from its last instance's end to its unload.
+    UnloadCountdown *m_unloadCountdown = nullptr;
+};
