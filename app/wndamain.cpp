@@ -6,6 +6,7 @@
 #include "pluginregistry.h"
 #include "quickconnect.h"
 #include "ttoolbar.h"
+#include "windowmenu.h"
 #include "tovan/desktop.h"
 #include "tovan/plugininterface.h"
 #include "tovan/pluginwindow.h"
@@ -150,6 +151,10 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     m_settingsMenu = new QMenu(tr("&Settings"), this);
     m_settingsMenu->addAction(tr("Options..."))->setData(1);
 
+    m_windows = new WindowMenu({this, m_desktop, &m_container, m_windowMenu, m_helpMenu, m_windowsToolbar,
+                                m_disconnectAction, m_aboutAction},
+                               this);
+    connect(m_windows, &WindowMenu::helpRequested, this, &WndAMain::slotHelp);
     slotMenuWindow();
 
     m_connect = new ConnectWorkflow(m_container, this, m_desktop);
@@ -276,6 +281,18 @@ void WndAMain::slotCloseDll(int section, int wid)
 void WndAMain::slotRemoveDll()
 {
     m_connect->removeWaitingModules();
+}
+
+// ---- the Window menu's slots -------------------------------------------------
+
+void WndAMain::slotMenuWindow()
+{
+    m_windows->rebuild();
+}
+
+void WndAMain::slotPopupWindow(int id)
+{
+    m_windows->choose(id);
 }
 
 // ---- window and toolbar state ---------------------------------------------

@@ -3,9 +3,7 @@
 // bookmark store and the connect workflow. One per run.
 #pragma once
 
-#include <QHash>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
 
@@ -21,6 +19,7 @@ class QToolBar;
 class QWidget;
 class OpenSessions;
 class TToolBar;
+class WindowMenu;
 
 class WndAMain : public QMainWindow
 {
@@ -132,9 +131,8 @@ private:
     QAction *m_quickConnectAction = nullptr;
     OpenSessions *m_sessions = nullptr;
     QAction *m_bookmarksMenuAction = nullptr; // the "&Bookmarks" entry of the menu bar
-    // Window menu entry or window button -> window; not owning. Guarded: a
-    // window may be gone before the rebuild its removal triggers has run.
-    QHash<int, QPointer<QWidget>> m_windowMap;
+    // The Window menu, the Windows toolbar and the Help menu's plug-in entry.
+    WindowMenu *m_windows = nullptr;
     QToolBar *m_bookmarksToolbar = nullptr;
     QToolBar *m_connectToolbar = nullptr;
     TToolBar *m_windowsToolbar = nullptr;

@@ -1,17 +1,17 @@
-// The main window's ways to the plug-in windows: the Window menu, the Windows
-// toolbar and the "Windows" dialog, rebuilt together with the Help menu
-// whenever the workspace's windows change.
-#include "wndamain.h"
+// Texts are the main window's and are translated in its context.
+#include "windowmenu.h"
 
 #include "languages.h"
 #include "listwindow.h"
 #include "menuentries.h"
 #include "ttoolbar.h"
 #include "tovan/desktop.h"
+#include "tovan/kontcontainer.h"
 #include "tovan/plugininterface.h"
 #include "tovan/pluginwindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QHash>
 #include <QMdiSubWindow>
@@ -116,23 +116,25 @@ void cascadeWindows(QMdiArea *area)
 
 } // namespace
 
-void WndAMain::slotMenuWindow()
-{
-    QWidget *active = m_desktop->activePluginWindow();
-    m_disconnectAction->setEnabled(active != nullptr);
+WindowMenu::WindowMenu(const Parts &parts, QObject *parent) : QObject(parent), m_parts(parts) {}
 
-    MenuEntries::discard(m_windowMenu);
-    MenuEntries::discard(m_helpMenu);
-    MenuEntries::discard(m_windowsToolbar);
+void WindowMenu::rebuild()
+{
+    QWidget *active = m_parts.desktop->activePluginWindow();
+    m_parts.disconnectAction->setEnabled(active != nullptr);
+
+    MenuEntries::discard(m_parts.windowMenu);
+    MenuEntries::discard(m_parts.helpMenu);
+    MenuEntries::discard(m_parts.windowsToolbar);
     m_windowMap.clear();
 
-    m_windowMenu->addAction(cascadeIcon(), tr("&Cascade"))->setData(CascadeEntry);
-    m_windowMenu->addAction(tileIcon(), tr("&Tile"))->setData(TileEntry);
+    m_parts.windowMenu->addAction(cascadeIcon(), QCoreApplication::translate("WndAMain", "&Cascade"))->setData(CascadeEntry);
+    m_parts.windowMenu->addAction(tileIcon(), QCoreApplication::translate("WndAMain", "&Tile"))->setData(TileEntry);
 
-    const QList<QWidget *> windows = m_desktop->windows();
+    const QList<QWidget *> windows = m_parts.desktop->windows();
     if (!windows.isEmpty())
-        m_windowMenu->addSeparator();
-    m_windowsToolbar->setVisible(!windows.isEmpty());
+        m_parts.windowMenu->addSeparator();
+    m_parts.windowsToolbar->setVisible(!windows.isEmpty());
 
     const QStringList captions = MenuEntries::distinctCaptions(windows);
     int n = 1;
@@ -143,15 +145,15 @@ void WndAMain::slotMenuWindow()
         const QString caption = captions.at(n - 1);
 
         auto *button = new WindowButton(window->windowIcon(), MenuEntries::plainText(shortCaption(caption)),
-                                        m_windowsToolbar, n);
+                                        m_parts.windowsToolbar, n);
         button->setToolTip(QStringLiteral("<qt>%1</qt>").arg(caption.toHtmlEscaped()));
         button->setChecked(isActive);
-        connect(button, &WindowButton::signalClicked, this, &WndAMain::slotPopupWindow);
-        connect(button, &WindowButton::signalClicked, this, &WndAMain::slotMenuWindow);
-        m_windowsToolbar->addWidget(button);
+        connect(button, &WindowButton::signalClicked, this, &WindowMenu::choose);
+        connect(button, &WindowButton::signalClicked, this, &WindowMenu::rebuild);
+        m_parts.windowsToolbar->addWidget(button);
 
         if (n <= MaxMenuWindows) {
-            QAction *entry = m_windowMenu->addAction(menuLabel(n, caption));
+            QAction *entry = m_parts.windowMenu->addAction(menuLabel(n, caption));
             entry->setData(n);
             // Only the active window's entry is checkable, so the others show
             // no empty check box.
@@ -162,26 +164,26 @@ void WndAMain::slotMenuWindow()
         ++n;
     }
 
-    m_windowMenu->addSeparator();
-    m_windowMenu->addAction(tr("&Windows..."))->setData(WindowsDialogEntry);
+    m_parts.windowMenu->addSeparator();
+    m_parts.windowMenu->addAction(QCoreApplication::translate("WndAMain", "&Windows..."))->setData(WindowsDialogEntry);
 
     PluginWindow *plugin = active ? PluginWindow::of(active) : nullptr;
     if (plugin) {
         const int section = plugin->pluginSection();
-        const QString entryText = m_container.runString(section, HelpMenuItem);
+        const QString entryText = m_parts.container->runString(section, HelpMenuItem);
         if (!entryText.isEmpty()) {
-            QAction *help = m_helpMenu->addAction(helpIcon(), entryText);
-            connect(help, &QAction::triggered, this, &WndAMain::slotHelp);
-            m_helpMenu->addSeparator();
-            const QString file = findHelpFile(helpFileBase(m_container, section),
-                                              preferredLanguage(m_container, 1), preferredLanguage(m_container, 2));
+            QAction *help = m_parts.helpMenu->addAction(helpIcon(), entryText);
+            connect(help, &QAction::triggered, this, &WindowMenu::helpRequested);
+            m_parts.helpMenu->addSeparator();
+            const QString file = findHelpFile(helpFileBase(*m_parts.container, section),
+                                              preferredLanguage(*m_parts.container, 1), preferredLanguage(*m_parts.container, 2));
             help->setEnabled(!file.isEmpty());
         }
     }
-    m_helpMenu->addAction(m_aboutAction);
+    m_parts.helpMenu->addAction(m_parts.aboutAction);
 }
 
-void WndAMain::slotPopupWindow(int id)
+void WindowMenu::choose(int id)
 {
     enum class Act { Nothing, Cascade, Tile, Activate, Close };
     Act act = Act::Nothing;
@@ -196,7 +198,7 @@ void WndAMain::slotPopupWindow(int id)
     } else if (id == TileEntry) {
         act = Act::Tile;
     } else if (id == WindowsDialogEntry) {
-        ListWindow dialog(m_desktop, this);
+        ListWindow dialog(m_parts.desktop, m_parts.window);
         if (dialog.exec() != QDialog::Accepted)
             return;
         window = dialog.chosenWindow();
@@ -211,19 +213,19 @@ void WndAMain::slotPopupWindow(int id)
 
     switch (act) {
     case Act::Cascade:
-        cascadeWindows(m_desktop);
+        cascadeWindows(m_parts.desktop);
         break;
     case Act::Tile:
-        rememberNormalSizes(m_desktop);
-        m_desktop->tileSubWindows();
+        rememberNormalSizes(m_parts.desktop);
+        m_parts.desktop->tileSubWindows();
         break;
     case Act::Activate:
         if (window)
-            m_desktop->activateWindow(window);
+            m_parts.desktop->activateWindow(window);
         break;
     case Act::Close:
         if (window)
-            m_desktop->slotCloseWindow(window);
+            m_parts.desktop->slotCloseWindow(window);
         break;
     case Act::Nothing:
         break;
