@@ -99,57 +99,10 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setWindowTitle(QCoreApplication::translate("QObject", "Tovan Administration Console"));
 
-    auto *box = new QFrame(this);
-    box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    auto *boxLayout = new QVBoxLayout(box);
-    boxLayout->setContentsMargins(0, 0, 0, 0);
-    m_desktop = new Desktop(box, this, &m_container);
-    // A window that reaches past the workspace's edge can be scrolled to.
-    m_desktop->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_desktop->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    boxLayout->addWidget(m_desktop);
-
-    restoreGeometry();
-    setCentralWidget(box);
-
-    m_connectAction = new QAction(connectIcon(), tr("&Connect..."), this);
-    m_connectAction->setIconText(tr("Connect"));
-    m_connectAction->setToolTip(tr("Connect"));
-    m_connectAction->setShortcut(QKeySequence(tr("Ctrl+N")));
-    m_quickConnectAction = new QAction(tr("&Quick connect..."), this);
-    m_quickConnectAction->setToolTip(tr("Find a server by typing and connect to it"));
-    m_quickConnectAction->setShortcut(QKeySequence(tr("Ctrl+K")));
-    m_disconnectAction = new QAction(connectIcon(), tr("&Disconnect"), this);
-    m_disconnectAction->setIconText(tr("Disconnect"));
-    m_disconnectAction->setToolTip(tr("Disconnect"));
-    m_exitAction = new QAction(tr("E&xit"), this);
-    m_exitAction->setIconText(tr("Quits the application"));
-    m_exitAction->setToolTip(tr("Quits the application"));
-    m_exitAction->setShortcut(QKeySequence(tr("Ctrl+Q")));
-    m_aboutAction = new QAction(tr("&About"), this);
-    m_aboutAction->setIconText(tr("About this Application"));
-    m_aboutAction->setToolTip(tr("About this Application"));
-
-    m_connectToolbar = addToolBar(tr("Connections"));
-    m_connectToolbar->setObjectName(QStringLiteral("connect"));
-    m_bookmarksToolbar = addToolBar(tr("Bookmarks"));
-    m_bookmarksToolbar->setObjectName(QStringLiteral("bookmarks"));
-    m_windowsToolbar = new TToolBar(tr("Windows"), this);
-    addToolBar(Qt::BottomToolBarArea, m_windowsToolbar);
-    m_windowsToolbar->setMovable(false);
-    m_windowsToolbar->setFloatable(false);
-    // The workspace's windows decide whether it shows (the Window menu's
-    // rebuild); the menu of toolbars does not offer it.
-    m_windowsToolbar->toggleViewAction()->setVisible(false);
-    restoreToolbars();
-
-    m_actionMenu = new QMenu(tr("&Action"), this);
-    m_helpMenu = new QMenu(tr("&Help"), this);
-    m_adminMenu = new QMenu(this);
-    m_windowMenu = new QMenu(tr("&Window"), this);
-    m_bookmarksMenu = new QMenu(tr("&Bookmarks"), this);
-    m_settingsMenu = new QMenu(tr("&Settings"), this);
-    m_settingsMenu->addAction(tr("Options..."))->setData(1);
+    createWorkspace();
+    createActions();
+    createToolbars();
+    createMenus();
 
     m_windows = new WindowMenu({this, m_desktop, &m_container, m_windowMenu, m_helpMenu, m_windowsToolbar,
                                 m_disconnectAction, m_aboutAction},
@@ -162,39 +115,8 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     m_bookmarkTimer = new QTimer(this);
     m_bookmarkTimer->setSingleShot(true);
 
-    connect(m_desktop, &Desktop::signalReconnect, this,
-            qOverload<int, QString &, QString &, QString &, bool>(&WndAMain::actionConnect));
-    connect(m_aboutAction, &QAction::triggered, this, &WndAMain::slotAboutAbout);
-    connect(m_exitAction, &QAction::triggered, this, &WndAMain::slotActionQuit);
-    connect(m_disconnectAction, &QAction::triggered, this, &WndAMain::slotActionDisconnect);
-    connect(m_connectAction, &QAction::triggered, this, &WndAMain::slotActionConnect);
-    connect(m_quickConnectAction, &QAction::triggered, this, &WndAMain::slotQuickConnect);
-    m_sessions = new OpenSessions(m_desktop, m_container, this);
-    connect(m_bookmarkTimer, &QTimer::timeout, this, &WndAMain::slotMenuBookmarks);
-    auto entryNumber = [](QAction *action) { return action->data().toInt(); };
-    connect(m_settingsMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotPopupSettings(entryNumber(a)); });
-    connect(m_windowMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotPopupWindow(entryNumber(a)); });
-    connect(m_bookmarksMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotPopupBookmarks(entryNumber(a)); });
-    connect(m_adminMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotAdminMenu(entryNumber(a)); });
-    connect(m_desktop, &Desktop::windowActivated, this, &WndAMain::slotMenuWindow);
-    connect(m_desktop, &Desktop::windowActivated, this, &WndAMain::slotChangeAdminMenu);
-    connect(m_desktop, &Desktop::signalNewDialog, this, &WndAMain::slotChangeAdminMenu);
-    connect(m_desktop, &Desktop::signalCloseDll, this, &WndAMain::slotCloseDll);
-
-    m_actionMenu->addAction(m_connectAction);
-    m_actionMenu->addAction(m_quickConnectAction);
-    m_actionMenu->addAction(m_disconnectAction);
-    m_actionMenu->addSeparator();
-    m_actionMenu->addAction(m_exitAction);
-    m_connectToolbar->addAction(m_connectAction);
-    m_connectToolbar->addAction(m_disconnectAction);
-    m_disconnectAction->setEnabled(false);
-
-    menuBar()->addMenu(m_actionMenu);
-    m_bookmarksMenuAction = menuBar()->addMenu(m_bookmarksMenu);
-    menuBar()->addMenu(m_settingsMenu);
-    menuBar()->addMenu(m_windowMenu);
-    menuBar()->addMenu(m_helpMenu);
+    connectSignals();
+    fillMenusAndToolbars();
 
     // A widget rather than a message: status tips and plug-in messages cover
     // it for a while, and it comes back when they are gone.
@@ -219,6 +141,113 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     m_container.setAddress(0, StatusBarAddress, quintptr(statusBar()));
 
     new ExternalClose(this);
+}
+
+// The workspace in a sunken frame as the central widget, and the window's
+// geometry from the last run.
+void WndAMain::createWorkspace()
+{
+    auto *box = new QFrame(this);
+    box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    m_desktop = new Desktop(box, this, &m_container);
+    // A window that reaches past the workspace's edge can be scrolled to.
+    m_desktop->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_desktop->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    boxLayout->addWidget(m_desktop);
+
+    restoreGeometry();
+    setCentralWidget(box);
+}
+
+void WndAMain::createActions()
+{
+    m_connectAction = new QAction(connectIcon(), tr("&Connect..."), this);
+    m_connectAction->setIconText(tr("Connect"));
+    m_connectAction->setToolTip(tr("Connect"));
+    m_connectAction->setShortcut(QKeySequence(tr("Ctrl+N")));
+    m_quickConnectAction = new QAction(tr("&Quick connect..."), this);
+    m_quickConnectAction->setToolTip(tr("Find a server by typing and connect to it"));
+    m_quickConnectAction->setShortcut(QKeySequence(tr("Ctrl+K")));
+    m_disconnectAction = new QAction(connectIcon(), tr("&Disconnect"), this);
+    m_disconnectAction->setIconText(tr("Disconnect"));
+    m_disconnectAction->setToolTip(tr("Disconnect"));
+    m_exitAction = new QAction(tr("E&xit"), this);
+    m_exitAction->setIconText(tr("Quits the application"));
+    m_exitAction->setToolTip(tr("Quits the application"));
+    m_exitAction->setShortcut(QKeySequence(tr("Ctrl+Q")));
+    m_aboutAction = new QAction(tr("&About"), this);
+    m_aboutAction->setIconText(tr("About this Application"));
+    m_aboutAction->setToolTip(tr("About this Application"));
+}
+
+// Created in this order, then placed as the last run left them.
+void WndAMain::createToolbars()
+{
+    m_connectToolbar = addToolBar(tr("Connections"));
+    m_connectToolbar->setObjectName(QStringLiteral("connect"));
+    m_bookmarksToolbar = addToolBar(tr("Bookmarks"));
+    m_bookmarksToolbar->setObjectName(QStringLiteral("bookmarks"));
+    m_windowsToolbar = new TToolBar(tr("Windows"), this);
+    addToolBar(Qt::BottomToolBarArea, m_windowsToolbar);
+    m_windowsToolbar->setMovable(false);
+    m_windowsToolbar->setFloatable(false);
+    // The workspace's windows decide whether it shows (the Window menu's
+    // rebuild); the menu of toolbars does not offer it.
+    m_windowsToolbar->toggleViewAction()->setVisible(false);
+    restoreToolbars();
+}
+
+void WndAMain::createMenus()
+{
+    m_actionMenu = new QMenu(tr("&Action"), this);
+    m_helpMenu = new QMenu(tr("&Help"), this);
+    m_adminMenu = new QMenu(this);
+    m_windowMenu = new QMenu(tr("&Window"), this);
+    m_bookmarksMenu = new QMenu(tr("&Bookmarks"), this);
+    m_settingsMenu = new QMenu(tr("&Settings"), this);
+    m_settingsMenu->addAction(tr("Options..."))->setData(1);
+}
+
+void WndAMain::connectSignals()
+{
+    connect(m_desktop, &Desktop::signalReconnect, this,
+            qOverload<int, QString &, QString &, QString &, bool>(&WndAMain::actionConnect));
+    connect(m_aboutAction, &QAction::triggered, this, &WndAMain::slotAboutAbout);
+    connect(m_exitAction, &QAction::triggered, this, &WndAMain::slotActionQuit);
+    connect(m_disconnectAction, &QAction::triggered, this, &WndAMain::slotActionDisconnect);
+    connect(m_connectAction, &QAction::triggered, this, &WndAMain::slotActionConnect);
+    connect(m_quickConnectAction, &QAction::triggered, this, &WndAMain::slotQuickConnect);
+    m_sessions = new OpenSessions(m_desktop, m_container, this);
+    connect(m_bookmarkTimer, &QTimer::timeout, this, &WndAMain::slotMenuBookmarks);
+    auto entryNumber = [](QAction *action) { return action->data().toInt(); };
+    connect(m_settingsMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotPopupSettings(entryNumber(a)); });
+    connect(m_windowMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotPopupWindow(entryNumber(a)); });
+    connect(m_bookmarksMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotPopupBookmarks(entryNumber(a)); });
+    connect(m_adminMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotAdminMenu(entryNumber(a)); });
+    connect(m_desktop, &Desktop::windowActivated, this, &WndAMain::slotMenuWindow);
+    connect(m_desktop, &Desktop::windowActivated, this, &WndAMain::slotChangeAdminMenu);
+    connect(m_desktop, &Desktop::signalNewDialog, this, &WndAMain::slotChangeAdminMenu);
+    connect(m_desktop, &Desktop::signalCloseDll, this, &WndAMain::slotCloseDll);
+}
+
+void WndAMain::fillMenusAndToolbars()
+{
+    m_actionMenu->addAction(m_connectAction);
+    m_actionMenu->addAction(m_quickConnectAction);
+    m_actionMenu->addAction(m_disconnectAction);
+    m_actionMenu->addSeparator();
+    m_actionMenu->addAction(m_exitAction);
+    m_connectToolbar->addAction(m_connectAction);
+    m_connectToolbar->addAction(m_disconnectAction);
+    m_disconnectAction->setEnabled(false);
+
+    menuBar()->addMenu(m_actionMenu);
+    m_bookmarksMenuAction = menuBar()->addMenu(m_bookmarksMenu);
+    menuBar()->addMenu(m_settingsMenu);
+    menuBar()->addMenu(m_windowMenu);
+    menuBar()->addMenu(m_helpMenu);
 }
 
 WndAMain::~WndAMain()

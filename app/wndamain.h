@@ -102,6 +102,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The constructor's steps, in the order it takes them.
+    void createWorkspace();
+    void createActions();
+    void createToolbars();
+    void createMenus();
+    void connectSignals();
+    void fillMenusAndToolbars();
     void restoreGeometry();
     void saveGeometry();
     void saveToolbars();
