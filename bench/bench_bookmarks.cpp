@@ -12,6 +12,7 @@
 //                                          that does not give back the
 //                                          records saved exits with 1
 #include "bookmarkfile.h"
+#include "bookmarksample.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,27 +32,6 @@ const QByteArray kPassphrase = "benchmark passphrase";
 // Which of the sorted times a figure is: 0.5 the median, 0 the fastest
 // (steadier on a busy machine).
 double g_quantile = 0.5;
-
-void fill(BookmarkStore &store, int bookmarks)
-{
-    // Folders of 20 bookmarks each, in pre-order.
-    for (int f = 0; f < bookmarks / 20; ++f) {
-        const int folder = store.createFolder(QStringLiteral("Servers of site %1").arg(f), nullptr, 0);
-        store.order.append(folder);
-        for (int i = 0; i < 20; ++i) {
-            BookmarkItem item;
-            item.name = QStringLiteral("Database %1.%2").arg(f).arg(i);
-            item.parent = folder;
-            item.application = 1 + i % 4;
-            item.host = QStringLiteral("db%1-%2.example.org").arg(f).arg(i);
-            item.username = QStringLiteral("admin%1").arg(i);
-            item.savePassword = i % 2 == 0;
-            if (item.savePassword)
-                item.password = QStringLiteral("secret-%1-%2").arg(f).arg(i);
-            store.order.append(store.addItem(item));
-        }
-    }
-}
 
 double medianMs(int rounds, const std::function<void()> &run)
 {
@@ -120,7 +100,7 @@ struct Figures
 Figures benchSize(const QString &dir, int bookmarks, int rounds)
 {
     BookmarkStore store;
-    fill(store, bookmarks);
+    BookmarkSample::fill(store, bookmarks);
     const int records = int(store.items.size() + store.folders.size());
     const QString plainPath = dir + QStringLiteral("/plain-%1.bkm").arg(bookmarks);
     const QString encPath = dir + QStringLiteral("/enc-%1.bkm").arg(bookmarks);
@@ -183,7 +163,7 @@ Figures benchSize(const QString &dir, int bookmarks, int rounds)
 int profile(const QString &dir, const QByteArray &what, int runs, int bookmarks)
 {
     BookmarkStore store;
-    fill(store, bookmarks);
+    BookmarkSample::fill(store, bookmarks);
     const QString path = dir + QStringLiteral("/enc.bkm");
     BookmarkFile file(store, path);
     unlock(file);

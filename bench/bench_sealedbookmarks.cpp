@@ -6,6 +6,7 @@
 // Run: bench_sealedbookmarks [rounds]. Prints medians.
 #include "benchutil.h"
 #include "bookmarkfile.h"
+#include "bookmarksample.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -18,32 +19,13 @@
 
 namespace {
 
-void fill(BookmarkStore &store)
-{
-    for (int f = 0; f < 500; ++f) {
-        const int folder = store.createFolder(QStringLiteral("Servers of site %1").arg(f), nullptr, 0);
-        store.order.append(folder);
-        for (int i = 0; i < 20; ++i) {
-            BookmarkItem item;
-            item.name = QStringLiteral("Database %1.%2").arg(f).arg(i);
-            item.parent = folder;
-            item.application = 1 + i % 4;
-            item.host = QStringLiteral("db%1-%2.example.org").arg(f).arg(i);
-            item.username = QStringLiteral("admin%1").arg(i);
-            item.password = QStringLiteral("secret-%1-%2").arg(f).arg(i);
-            item.savePassword = i % 2 == 0;
-            store.order.append(store.addItem(item));
-        }
-    }
-}
-
 struct Form
 {
     Form(const QString &path, bool sealedForm)
         : file(store, path)
         , sealed(sealedForm)
     {
-        fill(store);
+        BookmarkSample::fill(store, 10000);
         file.sealedParameters = SealedForm::cheapestParameters();
         if (sealed)
             file.setSealedPassphrase("benchmark passphrase");

@@ -3,6 +3,7 @@
 #include "bookmarkfile.h"
 #include "faildevice.h"
 
+#include "bookmarksample.h"
 #include "tovantest.h"
 
 #include <QFile>
@@ -902,22 +903,7 @@ void TestBookmarkFile::protectionChangeLeavesNoWeakerCopy()
 void TestBookmarkFile::hundredThousandEncryptedRoundTrip()
 {
     BookmarkStore store;
-    for (int f = 0; f < 5000; ++f) {
-        const int folder = store.createFolder(QStringLiteral("Site %1").arg(f), nullptr, 0);
-        store.order.append(folder);
-        for (int i = 0; i < 20; ++i) {
-            BookmarkItem item;
-            item.name = QStringLiteral("Database %1.%2 \u00e9").arg(f).arg(i);
-            item.parent = folder;
-            item.application = 1 + i % 4;
-            item.host = QStringLiteral("db%1-%2.example.org").arg(f).arg(i);
-            item.username = QStringLiteral("admin%1").arg(i);
-            item.savePassword = i % 2 == 0;
-            if (item.savePassword)
-                item.password = QStringLiteral("secret-%1-%2").arg(f).arg(i);
-            store.order.append(store.addItem(item));
-        }
-    }
+    BookmarkSample::fill(store, 100000, QStringLiteral("Database %1.%2 \u00e9"));
     BookmarkFile file(store, path());
     file.passphraseDigest = md5Digest("P");
     file.passphraseKnown = file.bookmarksEncrypted = true;
