@@ -19,26 +19,12 @@ namespace {
 
 using namespace Bench;
 
-// 500 folders of 20 bookmarks each, every tenth folder inside the one
-// before it, in pre-order.
 void fill(BookmarkStore &store)
 {
-    int parent = 0;
-    for (int f = 0; f < 500; ++f) {
-        const int folder = store.createFolder(QStringLiteral("Servers of site %1").arg(f), nullptr,
-                                              f % 10 == 0 ? 0 : parent);
-        store.order.append(folder);
-        parent = folder;
-        for (int i = 0; i < 20; ++i) {
-            BookmarkItem item;
-            item.name = QStringLiteral("Database %1.%2").arg(f).arg(i);
-            item.parent = folder;
-            item.application = 1 + i % 5;   // every fifth one unknown
-            item.host = QStringLiteral("db%1-%2.example.org").arg(f).arg(i);
-            item.username = QStringLiteral("admin%1").arg(i);
-            store.order.append(store.addItem(item));
-        }
-    }
+    fillNested(store, QStringLiteral("Servers of site %1"), [](BookmarkItem &item, int f, int i) {
+        item.name = QStringLiteral("Database %1.%2").arg(f).arg(i);
+        item.host = QStringLiteral("db%1-%2.example.org").arg(f).arg(i);
+    });
 }
 
 } // namespace

@@ -23,26 +23,15 @@ namespace {
 
 using namespace Bench;
 
+// Names such as "web-prod-00001", for the fuzzy search to pick among.
 void fill(BookmarkStore &store)
 {
-    int parent = 0;
-    for (int f = 0; f < 500; ++f) {
-        const int folder = store.createFolder(QStringLiteral("Site %1 servers").arg(f), nullptr,
-                                              f % 10 == 0 ? 0 : parent);
-        store.order.append(folder);
-        parent = folder;
-        for (int i = 0; i < 20; ++i) {
-            BookmarkItem item;
-            item.name = QStringLiteral("%1-%2-%3").arg(i % 2 ? QStringLiteral("web") : QStringLiteral("db"),
-                                                      i % 3 ? QStringLiteral("prod") : QStringLiteral("test"))
-                            .arg(f * 20 + i, 5, 10, QLatin1Char('0'));
-            item.parent = folder;
-            item.application = 1 + i % 5;   // every fifth one not installed
-            item.host = QStringLiteral("h%1-%2.example.org").arg(f).arg(i);
-            item.username = QStringLiteral("admin%1").arg(i);
-            store.order.append(store.addItem(item));
-        }
-    }
+    fillNested(store, QStringLiteral("Site %1 servers"), [](BookmarkItem &item, int f, int i) {
+        item.name = QStringLiteral("%1-%2-%3").arg(i % 2 ? QStringLiteral("web") : QStringLiteral("db"),
+                                                  i % 3 ? QStringLiteral("prod") : QStringLiteral("test"))
+                        .arg(f * 20 + i, 5, 10, QLatin1Char('0'));
+        item.host = QStringLiteral("h%1-%2.example.org").arg(f).arg(i);
+    });
 }
 
 // Median time of one keystroke over runs passes of typing query, each
