@@ -1,9 +1,10 @@
 // Shared pieces of the bookmark manager tests: a container with three
-// plug-ins, a small nested store, the tree written as a short text, and the
-// mouse work of the context menu.
+// plug-ins, a small nested store, the state each test starts from, the tree
+// written as a short text, and the mouse work of the context menu.
 #pragma once
 
 #include "bookmarks.h"
+#include "messagebox.h"
 #include "tovan/kontcontainer.h"
 #include "tovan/plugininterface.h"
 
@@ -13,8 +14,11 @@
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
+#include <QStringList>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <memory>
 
 namespace ManagerFixture {
 
@@ -85,9 +89,35 @@ inline void fillNested(BookmarkStore &store)
 
 inline const QString kNested = QStringLiteral("M(11(-1 12(-2) -3) -4 13()) T(-5 -6)");
 
+// What each manager test starts from: a fresh container with the plug-ins
+// above, the nested store, and the console's messages caught instead of
+// shown. A test's init() calls setUp(), its cleanup() tearDown().
+struct Start
+{
+    std::unique_ptr<KontContainer> m_container;
+    BookmarkStore m_store;
+    QStringList m_messages;
+
+    void setUp()
+    {
+        m_container = std::make_unique<KontContainer>();
+        addPlugins(*m_container);
+        m_store.clear();
+        fillNested(m_store);
+        m_messages.clear();
+        ConsoleMessage::setHandler([this](QMessageBox::Icon, const QString &text) { m_messages << text; });
+    }
+
+    void tearDown() { ConsoleMessage::setHandler({}); }
+};
+
+// Which entries shape() writes: all of them, or only those not hidden (the
+// roots are always written).
+enum class Entries { All, Shown };
+
 // The tree as text: ids in display order, a folder's or root's children in
 // brackets, the roots as M and T.
-inline QString shape(const Bookmarks &manager, const QTreeWidgetItem *entry)
+inline QString shape(const Bookmarks &manager, const QTreeWidgetItem *entry, Entries which = Entries::All)
 {
     QString text = entry == manager.menuRoot()      ? QStringLiteral("M")
                  : entry == manager.toolbarRoot()   ? QStringLiteral("T")
@@ -95,16 +125,18 @@ inline QString shape(const Bookmarks &manager, const QTreeWidgetItem *entry)
     if (entry->parent() && manager.idOf(entry) < 0)
         return text;
     QStringList children;
-    for (int i = 0; i < entry->childCount(); ++i)
-        children << shape(manager, entry->child(i));
+    for (int i = 0; i < entry->childCount(); ++i) {
+        if (which == Entries::All || !entry->child(i)->isHidden())
+            children << shape(manager, entry->child(i), which);
+    }
     return text + QLatin1Char('(') + children.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
-inline QString shape(const Bookmarks &manager)
+inline QString shape(const Bookmarks &manager, Entries which = Entries::All)
 {
     QStringList roots;
     for (int i = 0; i < manager.m_lvTree->topLevelItemCount(); ++i)
-        roots << shape(manager, manager.m_lvTree->topLevelItem(i));
+        roots << shape(manager, manager.m_lvTree->topLevelItem(i), which);
     return roots.join(QLatin1Char(' '));
 }
 

@@ -20,28 +20,6 @@ using namespace ManagerFixture;
 
 namespace {
 
-// The tree as ManagerFixture::shape() writes it, leaving out hidden entries.
-QString visibleShape(const Bookmarks &manager, const QTreeWidgetItem *entry)
-{
-    QString text = entry == manager.menuRoot()    ? QStringLiteral("M")
-                 : entry == manager.toolbarRoot() ? QStringLiteral("T")
-                                                  : QString::number(manager.idOf(entry));
-    if (entry->parent() && manager.idOf(entry) < 0)
-        return text;
-    QStringList children;
-    for (int i = 0; i < entry->childCount(); ++i) {
-        if (!entry->child(i)->isHidden())
-            children << visibleShape(manager, entry->child(i));
-    }
-    return text + QLatin1Char('(') + children.join(QLatin1Char(' ')) + QLatin1Char(')');
-}
-
-QString visibleShape(const Bookmarks &manager)
-{
-    return visibleShape(manager, manager.menuRoot()) + QLatin1Char(' ')
-         + visibleShape(manager, manager.toolbarRoot());
-}
-
 void typeFilter(Bookmarks &manager, const QString &text)
 {
     manager.filterEdit()->clear();
@@ -50,27 +28,18 @@ void typeFilter(Bookmarks &manager, const QString &text)
 
 } // namespace
 
-class TestBookmarkFilter : public QObject
+class TestBookmarkFilter : public QObject, private ManagerFixture::Start
 {
     Q_OBJECT
-
-    std::unique_ptr<KontContainer> m_container;
-    BookmarkStore m_store;
-    QStringList m_messages;
 
 private Q_SLOTS:
     void init()
     {
         TovanTest::store().clear();
-        m_container = std::make_unique<KontContainer>();
-        addPlugins(*m_container);
-        m_store.clear();
-        fillNested(m_store);
-        m_messages.clear();
-        ConsoleMessage::setHandler([this](QMessageBox::Icon, const QString &text) { m_messages << text; });
+        setUp();
     }
 
-    void cleanup() { ConsoleMessage::setHandler({}); }
+    void cleanup() { tearDown(); }
 
     // M(11(-1 12(-2) -3) -4 13()) T(-5 -6); names db1, inner, web, top, tb1,
     // tb2; folders Servers, Deep, Empty; hosts "<name>.example.org" but -2
@@ -98,7 +67,7 @@ private Q_SLOTS:
 
         Bookmarks manager(m_store, *m_container);
         typeFilter(manager, query);
-        QCOMPARE(visibleShape(manager), shown);
+        QCOMPARE(shape(manager, Entries::Shown), shown);
         QCOMPARE(manager.filterMatches(), matches);
         QCOMPARE(manager.findChild<QLabel *>(QStringLiteral("m_txtFilterCount"))->text(),
                  QStringLiteral("Matches: %1").arg(matches));
@@ -121,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(manager.toolbarRoot()->isExpanded());
         manager.filterEdit()->clear();
 
-        QCOMPARE(visibleShape(manager), kNested);
+        QCOMPARE(shape(manager, Entries::Shown), kNested);
         QCOMPARE(manager.filterMatches(), -1);
         QVERIFY(!entryOf(manager, m_store, 11)->isExpanded());
         QVERIFY(entryOf(manager, m_store, 12)->isExpanded());
@@ -140,7 +109,7 @@ private Q_SLOTS:
         manager.show();
         QVERIFY(QTest::qWaitForWindowActive(&manager));
         typeFilter(manager, QStringLiteral("db1"));
-        QCOMPARE(visibleShape(manager), QStringLiteral("M(11(-1)) T()"));
+        QCOMPARE(shape(manager, Entries::Shown), QStringLiteral("M(11(-1)) T()"));
         QTreeWidget *tree = manager.m_lvTree;
         tree->setFocus();
 

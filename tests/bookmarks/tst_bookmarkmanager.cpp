@@ -33,7 +33,7 @@ ModalScript::Step acceptDialog(const QString &objectName)
 
 } // namespace
 
-class TestBookmarkManager : public QObject
+class TestBookmarkManager : public QObject, private ManagerFixture::Start
 {
     Q_OBJECT
 
@@ -60,26 +60,16 @@ private Q_SLOTS:
     void newEntries();
     void doubleClick();
     void entryPoint();
-
-private:
-    std::unique_ptr<KontContainer> m_container;
-    BookmarkStore m_store;
-    QStringList m_messages;
 };
 
 void TestBookmarkManager::init()
 {
-    m_container = std::make_unique<KontContainer>();
-    addPlugins(*m_container);
-    m_store.clear();
-    fillNested(m_store);
-    m_messages.clear();
-    ConsoleMessage::setHandler([this](QMessageBox::Icon, const QString &text) { m_messages << text; });
+    setUp();
 }
 
 void TestBookmarkManager::cleanup()
 {
-    ConsoleMessage::setHandler({});
+    tearDown();
 }
 
 void TestBookmarkManager::forms()
