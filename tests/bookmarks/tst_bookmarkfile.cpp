@@ -57,15 +57,7 @@ void fillExample(BookmarkStore &store)
 void fillVaried(BookmarkStore &store)
 {
     fillExample(store);
-    BookmarkItem c;
-    c.name = QStringLiteral("Žluťoučký kůň");
-    c.parent = 1;
-    c.application = 7;
-    c.host = QStringLiteral("db.example.org");
-    c.username = QStringLiteral("admin");
-    c.password = QStringLiteral("p:ss wörd=");
-    c.savePassword = true;
-    store.order.append(store.addItem(c));
+    BookmarkSample::addWithPassword(store, QStringLiteral("Žluťoučký kůň"), 1, 7, QStringLiteral("p:ss wörd="));
     BookmarkItem d;
     d.name = QString(742, QLatin1Char('n')); // the longest an encrypted line holds
     d.parent = 0;

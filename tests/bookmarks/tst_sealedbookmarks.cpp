@@ -7,6 +7,7 @@
 #include "messagebox.h"
 #include "sealedform.h"
 
+#include "bookmarksample.h"
 #include "modalscript.h"
 #include "tovantest.h"
 
@@ -48,15 +49,7 @@ void fill(BookmarkStore &store)
 {
     const int folder = store.createFolder(QStringLiteral("Site"), nullptr, 0);
     store.order.append(folder);
-    BookmarkItem item;
-    item.name = QStringLiteral("Db");
-    item.parent = folder;
-    item.application = 3;
-    item.host = QStringLiteral("db.example.org");
-    item.username = QStringLiteral("admin");
-    item.password = QStringLiteral("secret-password");
-    item.savePassword = true;
-    store.order.append(store.addItem(item));
+    BookmarkSample::addWithPassword(store, QStringLiteral("Db"), folder, 3, QStringLiteral("secret-password"));
 }
 
 enum Form { Plain, Encrypted, Sealed };

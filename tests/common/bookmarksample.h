@@ -1,6 +1,6 @@
-// Many bookmarks in folders, for the tests and benchmarks that need a large
-// bookmark file. Header only: the benchmarks include it without the test
-// libraries.
+// Bookmarks for the tests and benchmarks that write bookmark files: many in
+// folders for a large file, or one that keeps its password. Header only: the
+// benchmarks include it without the test libraries.
 #pragma once
 
 #include "bookmarkstore.h"
@@ -31,6 +31,22 @@ inline void fill(BookmarkStore &store, int bookmarks,
             store.order.append(store.addItem(item));
         }
     }
+}
+
+// Adds a bookmark on db.example.org that logs in as admin and keeps password,
+// at the end of store's order.
+inline void addWithPassword(BookmarkStore &store, const QString &name, int parent, int application,
+                            const QString &password)
+{
+    BookmarkItem item;
+    item.name = name;
+    item.parent = parent;
+    item.application = application;
+    item.host = QStringLiteral("db.example.org");
+    item.username = QStringLiteral("admin");
+    item.password = password;
+    item.savePassword = true;
+    store.order.append(store.addItem(item));
 }
 
 } // namespace BookmarkSample
