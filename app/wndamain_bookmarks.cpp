@@ -9,7 +9,7 @@ void WndAMain::slotLoadBookmarks()
     BookmarkFile &file = m_bm.m_bookmarkFile;
     // Saves cut short by a crash in an earlier run left their temporary files.
     file.removeInterruptedSaves();
-    const int result = file.loadBookmarks([this, &file] { return askBookmarkPassphraseAtStart(this, file); });
+    const BookmarkFile::LoadResult result = file.loadBookmarks([this, &file] { return askBookmarkPassphraseAtStart(this, file); });
     if (result != BookmarkFile::Loaded) {
         // Missing, unreadable or still locked: start empty. The file itself
         // is left alone until it can be read.

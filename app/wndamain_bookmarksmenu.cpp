@@ -198,16 +198,16 @@ void WndAMain::fitBookmarkMenus()
 
 bool WndAMain::unlockBookmarks()
 {
-    BookmarkFile &file = m_bm.m_bookmarkFile;
-    if (!file.bookmarksEncrypted || file.passphraseKnown)
+    switch (unlockBookmarkFile(this, m_bm.m_bookmarkFile)) {
+    case BookmarkUnlock::NotLocked:
         return true;
-    // Locked: the store is empty because the file was never read.
-    if (!askBookmarkPassphrase(this, file))
+    case BookmarkUnlock::Refused:
         return false;
-    file.setCipherKey(file.passphraseDigest);
-    m_bm.m_bookmarkStore.clear();
-    file.loadBookmarks(BookmarkFile::PassphrasePrompt());
-    reportBookmarkDamage(this, file);
+    case BookmarkUnlock::Read:
+    case BookmarkUnlock::ReadFailed:
+        break;
+    }
+    reportBookmarkDamage(this, m_bm.m_bookmarkFile);
     return true;
 }
 
@@ -234,8 +234,6 @@ void WndAMain::openBookmarkEntry(int id, bool log)
         runBookmarkManager(this, file, m_container, [this] { slotPassword(); });
         // Saved whatever closed the manager: a passphrase switched off only
         // reaches the file this way.
-        if (file.passphraseKnown)
-            file.setCipherKey(file.passphraseDigest);
         saveBookmarkFile(this, file);
         m_bookmarkTimer->start(RebuildDelayMs);
         return;

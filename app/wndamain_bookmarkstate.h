@@ -9,7 +9,6 @@ struct WndAMainBookmarkState
     // Records shown in the Bookmarks menu and toolbar and edited by the
     // bookmark manager.
     BookmarkStore m_bookmarkStore;
-    // The file "_admin.bkm" in the home directory, with the cipher, the
-    // passphrase digest and the flags bookmarksEncrypted and passphraseKnown.
+    // The file "_admin.bkm" in the home directory, which holds its own lock.
     BookmarkFile m_bookmarkFile{m_bookmarkStore};
 };

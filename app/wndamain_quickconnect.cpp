@@ -21,7 +21,7 @@ void WndAMain::slotQuickConnect()
         ConsoleMessage::warning(this, tr("No administration plugin module loaded"));
         return;
     }
-    const bool wasLocked = m_bm.m_bookmarkFile.bookmarksEncrypted && !m_bm.m_bookmarkFile.passphraseKnown;
+    const bool wasLocked = m_bm.m_bookmarkFile.isLocked();
     const bool bookmarksReadable = unlockBookmarks();
     if (wasLocked && bookmarksReadable)
         slotMenuBookmarks();

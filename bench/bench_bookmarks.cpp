@@ -48,8 +48,7 @@ double medianMs(int rounds, const std::function<void()> &run)
 
 void unlock(BookmarkFile &file)
 {
-    file.passphraseDigest = md5Digest(kPassphrase);
-    file.passphraseKnown = file.bookmarksEncrypted = true;
+    file.setPassphrase(kPassphrase);
 }
 
 // What the cipher stream of an encrypted file covers: the check text and
@@ -122,7 +121,6 @@ Figures benchSize(const QString &dir, int bookmarks, int rounds)
             t.start();
             if (isEncrypted) {
                 unlock(reader);
-                reader.setCipherKey(reader.passphraseDigest);
             }
             ok = ok && reader.loadBookmarks({}) == BookmarkFile::Loaded;
             times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
@@ -179,7 +177,6 @@ int profile(const QString &dir, const QByteArray &what, int runs, int bookmarks)
             BookmarkStore in;
             BookmarkFile reader(in, path);
             unlock(reader);
-            reader.setCipherKey(reader.passphraseDigest);
             if (reader.loadBookmarks({}) != BookmarkFile::Loaded || !in.sameContent(store))
                 return 1;
         }

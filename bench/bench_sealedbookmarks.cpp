@@ -26,7 +26,7 @@ struct Form
         , sealed(sealedForm)
     {
         BookmarkSample::fill(store, 10000);
-        file.sealedParameters = SealedForm::cheapestParameters();
+        file.setSealedParameters(SealedForm::cheapestParameters());
         if (sealed)
             file.setSealedPassphrase("benchmark passphrase");
     }

@@ -557,10 +557,10 @@ QString BookmarkFile::backupPath() const
 
 void BookmarkFile::setCipherKey(const QByteArray &digest)
 {
-    bookmarkCipher.setKey(digest);
+    m_cipher.setKey(digest);
 }
 
-int BookmarkFile::loadBookmarks(const PassphrasePrompt &askPassphrase)
+BookmarkFile::LoadResult BookmarkFile::loadBookmarks(const PassphrasePrompt &askPassphrase)
 {
     m_damageMessage.clear();
     m_keptCopy.clear();
@@ -589,7 +589,7 @@ int BookmarkFile::loadBookmarks(const PassphrasePrompt &askPassphrase)
     }
     file.close();
 
-    const int result = parseData(data, askPassphrase);
+    const LoadResult result = parseData(data, askPassphrase);
     if (result != Loaded || m_unreadableLines == 0)
         return result;
     // Encrypted lines without the header that says so match no key at all.
@@ -598,7 +598,53 @@ int BookmarkFile::loadBookmarks(const PassphrasePrompt &askPassphrase)
     return result;
 }
 
-int BookmarkFile::loadBookmarks(QIODevice &device, const PassphrasePrompt &askPassphrase)
+BookmarkFile::LoadResult BookmarkFile::reloadBookmarks()
+{
+    m_store.clear();
+    return loadBookmarks(PassphrasePrompt());
+}
+
+BookmarkFile::CheckResult BookmarkFile::unlock(const QString &passphrase)
+{
+    if (fileIsSealed()) {
+        QByteArray bytes = passphrase.toUtf8();
+        const CheckResult result = checkSealedPassphrase(bytes);
+        wipeBytes(bytes);
+        return result;
+    }
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileNotFound;
+    return unlock(file, passphrase);
+}
+
+BookmarkFile::CheckResult BookmarkFile::unlock(QIODevice &device, const QString &passphrase)
+{
+    const QByteArray digest = md5Digest(passphrase.toLocal8Bit());
+    const CheckResult result = checkPassphrase(device, digest);
+    if (result == PassphraseCorrect) {
+        m_passphraseDigest = digest;
+        m_passphraseKnown = true;
+    }
+    return result;
+}
+
+void BookmarkFile::setPassphrase(const QByteArray &passphrase)
+{
+    leaveSealedForm();
+    m_passphraseDigest = md5Digest(passphrase);
+    m_passphraseKnown = m_encrypted = true;
+    setCipherKey(m_passphraseDigest);
+}
+
+void BookmarkFile::clearPassphrase()
+{
+    leaveSealedForm();
+    m_passphraseKnown = m_encrypted = false;
+    m_passphraseDigest.clear();
+}
+
+BookmarkFile::LoadResult BookmarkFile::loadBookmarks(QIODevice &device, const PassphrasePrompt &askPassphrase)
 {
     m_unreadableLines = 0;
     QByteArray data;
@@ -607,17 +653,20 @@ int BookmarkFile::loadBookmarks(QIODevice &device, const PassphrasePrompt &askPa
     return parseData(data, askPassphrase);
 }
 
-int BookmarkFile::parseData(const QByteArray &fileData, const PassphrasePrompt &askPassphrase)
+BookmarkFile::LoadResult BookmarkFile::parseData(const QByteArray &fileData, const PassphrasePrompt &askPassphrase)
 {
     m_unreadableLines = 0;
     m_headerLost = false;
+    // The stream starts at the check text.
+    if (m_passphraseKnown && !m_passphraseDigest.isEmpty())
+        setCipherKey(m_passphraseDigest);
     // A sealed file is opened here and read on as its records, which are
     // wiped from memory once parsed.
     QByteArray records;
     const auto wipeRecords = qScopeGuard([&records] { wipeBytes(records); });
     const bool sealedFile = SealedForm::looksSealed(fileData);
     if (sealedFile) {
-        const int opened = openSealed(fileData, askPassphrase, &records);
+        const LoadResult opened = openSealed(fileData, askPassphrase, &records);
         if (opened != Loaded)
             return opened;
     }
@@ -653,7 +702,7 @@ int BookmarkFile::parseData(const QByteArray &fileData, const PassphrasePrompt &
         auto *bytes = reinterpret_cast<std::uint8_t *>(batch.data());
         for (qsizetype done = 0; done < batch.size();) {
             const int n = int(qMin<qsizetype>(batch.size() - done, 1 << 30));
-            bookmarkCipher.decrypt(bytes + done, n);
+            m_cipher.decrypt(bytes + done, n);
             done += n;
         }
         const char *p = batch.data();
@@ -673,11 +722,11 @@ int BookmarkFile::parseData(const QByteArray &fileData, const PassphrasePrompt &
         if (isHeader(line, kHeaderEncrypted)) {
             flush();
             sawHeader = true;
-            bookmarksEncrypted = true;
-            if (passphraseKnown) {
-                // Only moves the stream past the check text; the caller keyed
-                // the cipher just before loading.
-                decodeLine(bookmarkCipher, line.sliced(kHeaderLength));
+            m_encrypted = true;
+            if (m_passphraseKnown) {
+                // Only moves the stream past the check text; the cipher was
+                // keyed when the load began.
+                decodeLine(m_cipher, line.sliced(kHeaderLength));
                 return true;
             }
             if (!askPassphrase || !askPassphrase()) {
@@ -686,7 +735,7 @@ int BookmarkFile::parseData(const QByteArray &fileData, const PassphrasePrompt &
             }
             return true;
         }
-        if (bookmarksEncrypted && !sealedFile) {
+        if (m_encrypted && !sealedFile) {
             char *target = batch.room(line.size() + 1);
             const qsizetype n = base64DecodeInto(line, reinterpret_cast<std::uint8_t *>(target));
             batch.commit(n);
@@ -804,25 +853,25 @@ bool BookmarkFile::parseRecordLine(QByteArrayView line)
 
 QByteArray BookmarkFile::serialize()
 {
-    if (sealed)
+    if (m_sealed)
         return serializeSealed();
-    const bool encrypted = bookmarksEncrypted;
+    const bool encrypted = m_encrypted;
     Bytes data;
     // About what the lines of a bookmark take, so that the buffer rarely grows.
     data.reserve(64 + m_store.order.size() * (encrypted ? 200 : 150));
     if (encrypted) {
         // Each save starts the stream afresh, so the header is the same for
         // the same passphrase and a reader can key once and read on.
-        setCipherKey(passphraseDigest);
+        setCipherKey(m_passphraseDigest);
         data.append(kHeaderEncrypted);
-        data.append(encodeLine(bookmarkCipher, QByteArray(kBookmarkCheckText), true));
+        data.append(encodeLine(m_cipher, QByteArray(kBookmarkCheckText), true));
     } else {
         data.append(kHeaderPlain);
     }
     data.append(kLineEnd);
     data.append(kLineEnd);
 
-    LineWriter out(data, encrypted ? &bookmarkCipher : nullptr);
+    LineWriter out(data, encrypted ? &m_cipher : nullptr);
     // The records lie scattered in memory. Looked up a few at a time before
     // any is written, their cache misses overlap instead of queueing.
     constexpr qsizetype kAhead = 32;
@@ -873,7 +922,7 @@ bool BookmarkFile::writeBookmarks(QIODevice &device, QString *errorString)
 BookmarkFile::SaveResult BookmarkFile::saveBookmarks()
 {
     SaveResult result;
-    if (bookmarksEncrypted && !passphraseKnown) {
+    if (m_encrypted && !m_passphraseKnown) {
         // Locked: the encrypted file on disk is never overwritten while its
         // passphrase has not been given.
         result.status = SaveResult::SkippedLocked;
@@ -954,7 +1003,7 @@ bool BookmarkFile::asStrongAsNewFile(const QString &path) const
         return *strong;
     QByteArray checkText;
     const Protection protection = headerOf(path, &checkText);
-    if (!bookmarksEncrypted) {
+    if (!m_encrypted) {
         // Any form is as strong as a plain file; a backup in an encrypted
         // form goes once the user has switched encryption off.
         return protection != Protection::Encrypted;
@@ -962,7 +1011,7 @@ bool BookmarkFile::asStrongAsNewFile(const QString &path) const
     if (protection != Protection::Encrypted)
         return false;
     BookmarkCipher cipher;
-    cipher.setKey(passphraseDigest);
+    cipher.setKey(m_passphraseDigest);
     return decodeLine(cipher, checkText) == QByteArrayView(kBookmarkCheckText);
 }
 
@@ -1023,8 +1072,8 @@ void BookmarkFile::guardDamagedFile(const QByteArray &data, bool headerLost)
     if (headerLost) {
         // Without its header nothing tells how to read the file: locked for
         // good, never rewritten as an empty plain file.
-        bookmarksEncrypted = true;
-        passphraseKnown = false;
+        m_encrypted = true;
+        m_passphraseKnown = false;
         m_damageMessage = tr("The bookmark file %1 is damaged: its first line is missing, so its encrypted "
                              "bookmarks cannot be read. The console leaves it as it is.")
                               .arg(native(m_path))
@@ -1114,7 +1163,7 @@ int BookmarkFile::removeInterruptedSaves()
     return removed;
 }
 
-int BookmarkFile::checkPassphrase(const QByteArray &digest)
+BookmarkFile::CheckResult BookmarkFile::checkPassphrase(const QByteArray &digest)
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
@@ -1122,12 +1171,12 @@ int BookmarkFile::checkPassphrase(const QByteArray &digest)
     return checkPassphrase(file, digest);
 }
 
-int BookmarkFile::checkPassphrase(QIODevice &device, const QByteArray &digest)
+BookmarkFile::CheckResult BookmarkFile::checkPassphrase(QIODevice &device, const QByteArray &digest)
 {
     QByteArray data;
     if (!readBounded(device, &data, m_sizeLimit))
         return NoHeader;
-    int result = NoHeader;
+    CheckResult result = NoHeader;
     forEachLine(data, [&](QByteArrayView line) {
         if (line.startsWith(kHeaderPlain)) {
             result = FileIsPlain;
@@ -1135,7 +1184,7 @@ int BookmarkFile::checkPassphrase(QIODevice &device, const QByteArray &digest)
         }
         if (line.startsWith(kHeaderEncrypted)) {
             setCipherKey(digest);
-            const QByteArray check = decodeLine(bookmarkCipher, line.sliced(kHeaderLength));
+            const QByteArray check = decodeLine(m_cipher, line.sliced(kHeaderLength));
             result = check == QByteArrayView(kBookmarkCheckText) ? PassphraseCorrect : PassphraseWrong;
             return false;
         }

@@ -110,8 +110,12 @@ public:
     // damageMessage(), and the next save asks first. A damaged file is kept
     // as it was under a name of its own (keptCopyPath()); the backup stays
     // as it was.
-    int loadBookmarks(const PassphrasePrompt &askPassphrase);
-    int loadBookmarks(QIODevice &device, const PassphrasePrompt &askPassphrase);
+    // A passphrase known before the load keys the cipher afresh.
+    LoadResult loadBookmarks(const PassphrasePrompt &askPassphrase);
+    LoadResult loadBookmarks(QIODevice &device, const PassphrasePrompt &askPassphrase);
+    // Empties the store and reads the file into it again without asking:
+    // what follows an unlock() of a file that was locked until then.
+    LoadResult reloadBookmarks();
 
     // Lines of the last load that matched no key: a damaged file, or in an
     // encrypted one the lines after a cut that no longer decrypt.
@@ -141,10 +145,11 @@ public:
     // Writes serialize() to device; false with errorString on failure.
     bool writeBookmarks(QIODevice &device, QString *errorString);
 
-    int checkPassphrase(const QByteArray &digest);
-    int checkPassphrase(QIODevice &device, const QByteArray &digest);
-
-    void setCipherKey(const QByteArray &digest);
+    // Whether digest opens the encrypted file; PassphraseCorrect leaves the
+    // cipher keyed and positioned behind the check text, and the state as
+    // it was.
+    CheckResult checkPassphrase(const QByteArray &digest);
+    CheckResult checkPassphrase(QIODevice &device, const QByteArray &digest);
 
     // Removes the temporary files that saves interrupted by a crash left
     // beside the file: "<file>.XXXXXX" and "<file>.bak.XXXXXX", owner only.
@@ -155,21 +160,44 @@ public:
     qint64 sizeLimit() const { return m_sizeLimit; }
     void setSizeLimit(qint64 bytes) { m_sizeLimit = bytes; }
 
-    BookmarkCipher bookmarkCipher;
-    QByteArray passphraseDigest;      // valid while passphraseKnown
-    bool bookmarksEncrypted = false;  // the file is, or is to be, encrypted
-    bool passphraseKnown = false;     // the passphrase was given in this run
+    // The lock. The file is encrypted (or is to be) and its passphrase may
+    // be known in this run; while it is not, the file is locked: the store
+    // holds none of its records and nothing is saved over it.
+    bool isEncrypted() const { return m_encrypted; }
+    bool isPassphraseKnown() const { return m_passphraseKnown; }
+    bool isLocked() const { return m_encrypted && !m_passphraseKnown; }
+    // The digest of the encrypted form's passphrase; empty unless it is
+    // known in that form.
+    QByteArray passphraseDigest() const { return m_passphraseDigest; }
+    const BookmarkCipher &cipher() const { return m_cipher; }
+
+    // Opens the file on disk with passphrase, in whichever form it is.
+    // PassphraseCorrect leaves the passphrase known (reading on: see
+    // checkPassphrase); otherwise the state stays as it was, and for the
+    // sealed form sealedError() says why.
+    CheckResult unlock(const QString &passphrase);
+    // The encrypted form read from device.
+    CheckResult unlock(QIODevice &device, const QString &passphrase);
+    // Encrypts the file from now on under the passphrase given as bytes
+    // (the console gives the local 8-bit form), leaving the sealed form;
+    // the caller saves.
+    void setPassphrase(const QByteArray &passphrase);
+    // Plain from now on: every passphrase and key is wiped; the caller saves.
+    void clearPassphrase();
 
     // The sealed form (sealedform.h), which only the user's choice leaves.
-    // While it is set, bookmarksEncrypted is too, and passphraseKnown means
-    // that sealedPassphrase() holds the passphrase: every save derives a new
-    // key for a new salt. Defined in bookmarkfile_sealed.cpp.
-    bool sealed = false;
+    // While it is set, the file is encrypted too, and a known passphrase is
+    // held by sealedPassphrase(): every save derives a new key for a new
+    // salt. Defined in bookmarkfile_sealed.cpp.
+    bool isSealed() const { return m_sealed; }
     // The desktop keyring holds the passphrase (kept by the dialogs).
-    bool passphraseRemembered = false;
+    bool isPassphraseRemembered() const { return m_passphraseRemembered; }
+    void setPassphraseRemembered(bool remembered) { m_passphraseRemembered = remembered; }
     // The Argon2id cost the next sealed save uses.
-    SealedForm::Parameters sealedParameters = SealedForm::defaultParameters();
-    // Seals the file from now on under passphrase; the caller saves.
+    SealedForm::Parameters sealedParameters() const { return m_sealedParameters; }
+    void setSealedParameters(const SealedForm::Parameters &parameters) { m_sealedParameters = parameters; }
+    // Seals the file from now on under passphrase, leaving the encrypted
+    // form's digest; the caller saves.
     void setSealedPassphrase(QByteArrayView passphrase);
     // Back to the other forms: the passphrase and keys are wiped.
     void leaveSealedForm();
@@ -178,17 +206,18 @@ public:
     bool fileIsSealed() const;
     // Opens the sealed file with passphrase. PassphraseCorrect unlocks;
     // otherwise sealedError() says why, for the user.
-    int checkSealedPassphrase(QByteArrayView passphrase);
+    CheckResult checkSealedPassphrase(QByteArrayView passphrase);
     QString sealedError() const { return m_sealedError; }
     // The text for a seal that does not open, whichever the cause.
     static QString wrongPassphraseOrDamaged();
 
 private:
+    void setCipherKey(const QByteArray &digest);
     // Reads the lines of data into the store.
-    int parseData(const QByteArray &data, const PassphrasePrompt &askPassphrase);
+    LoadResult parseData(const QByteArray &data, const PassphrasePrompt &askPassphrase);
     // Opens the sealed file held in data, asking for the passphrase when it
     // is not known, into records. Loaded to read them on.
-    int openSealed(const QByteArray &data, const PassphrasePrompt &askPassphrase, QByteArray *records);
+    LoadResult openSealed(const QByteArray &data, const PassphrasePrompt &askPassphrase, QByteArray *records);
     // Whether the sealed file at path holds what the next sealed save writes:
     // sealed under the current passphrase, as this run read or wrote it.
     // Nothing when neither is sealed: the older forms decide.
@@ -202,6 +231,13 @@ private:
     SealedForm::Status openSealedData(QByteArrayView data, const SealedForm::Header &header,
                                       QByteArray *records);
 
+    BookmarkCipher m_cipher;
+    QByteArray m_passphraseDigest;      // valid while m_passphraseKnown
+    bool m_encrypted = false;           // the file is, or is to be, encrypted
+    bool m_passphraseKnown = false;     // the passphrase was given in this run
+    bool m_sealed = false;
+    bool m_passphraseRemembered = false;
+    SealedForm::Parameters m_sealedParameters = SealedForm::defaultParameters();
     SecureBytes m_sealedPassphrase;
     SecureBytes m_sealedKey;
     QByteArray m_sealedKeySalt;

@@ -66,7 +66,8 @@ void BookmarkFile::setSealedPassphrase(QByteArrayView passphrase)
     m_sealedKey.clear();
     m_sealedKeySalt.clear();
     m_sealedSalts.clear();
-    sealed = bookmarksEncrypted = passphraseKnown = true;
+    m_passphraseDigest.clear();
+    m_sealed = m_encrypted = m_passphraseKnown = true;
 }
 
 void BookmarkFile::leaveSealedForm()
@@ -75,7 +76,7 @@ void BookmarkFile::leaveSealedForm()
     m_sealedKey.clear();
     m_sealedKeySalt.clear();
     m_sealedSalts.clear();
-    sealed = false;
+    m_sealed = false;
 }
 
 bool BookmarkFile::fileIsSealed() const
@@ -109,7 +110,7 @@ SealedForm::Status BookmarkFile::openSealedData(QByteArrayView data, const Seale
     return SealedForm::open(data, header, *key, records);
 }
 
-int BookmarkFile::checkSealedPassphrase(QByteArrayView passphrase)
+BookmarkFile::CheckResult BookmarkFile::checkSealedPassphrase(QByteArrayView passphrase)
 {
     m_sealedError.clear();
     QByteArray data;
@@ -147,14 +148,14 @@ int BookmarkFile::checkSealedPassphrase(QByteArrayView passphrase)
     if (!(previous == m_sealedPassphrase))
         m_sealedSalts.clear();
     m_sealedSalts.append(header.salt);
-    sealed = bookmarksEncrypted = passphraseKnown = true;
+    m_sealed = m_encrypted = m_passphraseKnown = true;
     return PassphraseCorrect;
 }
 
-int BookmarkFile::openSealed(const QByteArray &data, const PassphrasePrompt &askPassphrase, QByteArray *records)
+BookmarkFile::LoadResult BookmarkFile::openSealed(const QByteArray &data, const PassphrasePrompt &askPassphrase, QByteArray *records)
 {
     // Locked until its records are in memory: no save touches it.
-    sealed = bookmarksEncrypted = true;
+    m_sealed = m_encrypted = true;
     SealedForm::Header header;
     const SealedForm::Status status = SealedForm::readHeader(data, &header);
     if (status != SealedForm::Status::Opened) {
@@ -162,8 +163,8 @@ int BookmarkFile::openSealed(const QByteArray &data, const PassphrasePrompt &ask
         return CannotRead;
     }
 
-    if (!passphraseKnown || m_sealedPassphrase.isEmpty()) {
-        passphraseKnown = false;
+    if (!m_passphraseKnown || m_sealedPassphrase.isEmpty()) {
+        m_passphraseKnown = false;
         if (!askPassphrase || !askPassphrase())
             return Cancelled;
     }
@@ -171,7 +172,7 @@ int BookmarkFile::openSealed(const QByteArray &data, const PassphrasePrompt &ask
     if (opened != SealedForm::Status::Opened) {
         wipeBytes(*records);
         records->clear();
-        passphraseKnown = false;
+        m_passphraseKnown = false;
         refuseSealedFile(openFailure(opened, header, m_path));
         return CannotRead;
     }
@@ -191,13 +192,13 @@ std::optional<bool> BookmarkFile::sealedAsStrong(const QString &path) const
 {
     QFile file(path);
     const QByteArray start = file.open(QIODevice::ReadOnly) ? file.read(512) : QByteArray();
-    if (!sealed && !SealedForm::looksSealed(start))
+    if (!m_sealed && !SealedForm::looksSealed(start))
         return std::nullopt;   // the older forms decide
     // A sealed file is as strong as the next sealed save when this run read
     // or wrote it under the current passphrase. Once the user has left the
     // sealed form, a sealed backup goes too: the backup follows the file.
     SealedForm::Header header;
-    return sealed && SealedForm::readHeader(start, &header) == SealedForm::Status::Opened
+    return m_sealed && SealedForm::readHeader(start, &header) == SealedForm::Status::Opened
         && m_sealedSalts.contains(header.salt);
 }
 
@@ -206,19 +207,19 @@ QByteArray BookmarkFile::serializeSealed()
     m_sealedError.clear();
     QByteArray records;
     {
-        const QScopedValueRollback<bool> notSealed(sealed, false);
-        const QScopedValueRollback<bool> notEncrypted(bookmarksEncrypted, false);
+        const QScopedValueRollback<bool> notSealed(m_sealed, false);
+        const QScopedValueRollback<bool> notEncrypted(m_encrypted, false);
         records = serialize();
     }
     const auto wipe = qScopeGuard([&records] { wipeBytes(records); });
     // A new salt, and so a new key, for every save.
     const QByteArray salt = SealedForm::newSalt();
-    const SecureBytes *key = sealedKey(salt, sealedParameters);
+    const SecureBytes *key = sealedKey(salt, m_sealedParameters);
     if (!key) {
         m_sealedError = noMemory();
         return QByteArray();
     }
     m_sealedSalts.append(salt);
     const qsizetype headerSize = qsizetype(sizeof kPlainHeader) - 1;
-    return SealedForm::seal(QByteArrayView(records).sliced(headerSize), *key, salt, sealedParameters);
+    return SealedForm::seal(QByteArrayView(records).sliced(headerSize), *key, salt, m_sealedParameters);
 }

@@ -892,7 +892,7 @@ bool runBookmarkManager(QWidget *mainWindow, BookmarkFile &file, KontContainer &
     before.order = store.order;
 
     Bookmarks manager(store, container, mainWindow, QStringLiteral("bookm"), true);
-    manager.setEncryptedQuery([&file] { return file.bookmarksEncrypted; });
+    manager.setEncryptedQuery([&file] { return file.isEncrypted(); });
     QObject::connect(manager.m_btnPassword, &QPushButton::clicked, &manager, [&manager, &encrypt] {
         // A passphrase change saves at once: with the tree's order, not the
         // one from before the manager opened.

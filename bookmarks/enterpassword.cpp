@@ -30,13 +30,10 @@ void EnterPassword::slotOk()
         m_edtPassword->clear();
         return;
     }
-    const QByteArray digest = md5Digest(text.toLocal8Bit());
-    const int result = m_bookmarks.checkPassphrase(digest);
+    // The cipher stays keyed behind the check text: a running load reads on
+    // from there.
+    const BookmarkFile::CheckResult result = m_bookmarks.unlock(text);
     if (result == BookmarkFile::PassphraseCorrect) {
-        // The cipher stays keyed behind the check text: a running load reads
-        // on from there.
-        m_bookmarks.passphraseDigest = digest;
-        m_bookmarks.passphraseKnown = true;
         accept();
         return;
     }
@@ -53,7 +50,7 @@ bool unlockSealedBookmarks(BookmarkFile &bookmarks, const QString &passphrase)
     // The key takes about half a second to derive.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QByteArray bytes = passphrase.toUtf8();
-    const int result = bookmarks.checkSealedPassphrase(bytes);
+    const BookmarkFile::CheckResult result = bookmarks.checkSealedPassphrase(bytes);
     wipeBytes(bytes);
     QApplication::restoreOverrideCursor();
     return result == BookmarkFile::PassphraseCorrect;
@@ -67,12 +64,7 @@ bool unlockWithoutAsking(BookmarkFile &bookmarks, const QString &passphrase)
 {
     if (bookmarks.fileIsSealed())
         return unlockSealedBookmarks(bookmarks, passphrase);
-    const QByteArray digest = md5Digest(passphrase.toLocal8Bit());
-    if (bookmarks.checkPassphrase(digest) != BookmarkFile::PassphraseCorrect)
-        return false;
-    bookmarks.passphraseDigest = digest;
-    bookmarks.passphraseKnown = true;
-    return true;
+    return bookmarks.unlock(passphrase) == BookmarkFile::PassphraseCorrect;
 }
 
 // Keeps the keyring entry in step with the user's choice; a failure is
@@ -80,7 +72,7 @@ bool unlockWithoutAsking(BookmarkFile &bookmarks, const QString &passphrase)
 void updateKeyring(QWidget *parent, BookmarkFile &bookmarks, const QString &passphrase, bool remember)
 {
     if (!DesktopKeyring::unavailableReason().isEmpty()) {
-        bookmarks.passphraseRemembered = false;
+        bookmarks.setPassphraseRemembered(false);
         return;
     }
     const QString key = DesktopKeyring::passphraseKey(bookmarks.path());
@@ -88,15 +80,15 @@ void updateKeyring(QWidget *parent, BookmarkFile &bookmarks, const QString &pass
     if (remember) {
         QByteArray bytes = passphrase.toUtf8();
         const auto wipe = qScopeGuard([&bytes] { wipeBytes(bytes); });
-        bookmarks.passphraseRemembered = DesktopKeyring::write(key, bytes, &error) == DesktopKeyring::Result::Done;
-        if (!bookmarks.passphraseRemembered) {
+        bookmarks.setPassphraseRemembered(DesktopKeyring::write(key, bytes, &error) == DesktopKeyring::Result::Done);
+        if (!bookmarks.isPassphraseRemembered()) {
             ConsoleMessage::warning(parent, QCoreApplication::translate(
                                                 "WndAMain", "The passphrase could not be kept in the desktop keyring.\n\n%1")
                                                 .arg(error));
         }
         return;
     }
-    bookmarks.passphraseRemembered = false;
+    bookmarks.setPassphraseRemembered(false);
     if (DesktopKeyring::remove(key, &error) != DesktopKeyring::Result::Done) {
         ConsoleMessage::warning(parent, QCoreApplication::translate(
                                             "WndAMain", "The passphrase could not be removed from the desktop keyring.\n\n%1")
@@ -133,9 +125,9 @@ bool unlockBookmarksFromKeyring(BookmarkFile &bookmarks)
         != DesktopKeyring::Result::Done)
         return false;
     QString passphrase = QString::fromUtf8(secret.view());
-    bookmarks.passphraseRemembered = unlockWithoutAsking(bookmarks, passphrase);
+    bookmarks.setPassphraseRemembered(unlockWithoutAsking(bookmarks, passphrase));
     passphrase.fill(QLatin1Char(' '));
-    return bookmarks.passphraseRemembered;
+    return bookmarks.isPassphraseRemembered();
 }
 
 bool askBookmarkPassphraseAtStart(QWidget *mainWindow, BookmarkFile &bookmarks)
@@ -150,28 +142,41 @@ bool askBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &bookmarks)
     return dialog.exec() == QDialog::Accepted;
 }
 
+BookmarkUnlock unlockBookmarkFile(QWidget *mainWindow, BookmarkFile &bookmarks)
+{
+    if (!bookmarks.isLocked())
+        return BookmarkUnlock::NotLocked;
+    // Locked: the store is empty because the file was never read.
+    if (!askBookmarkPassphrase(mainWindow, bookmarks))
+        return BookmarkUnlock::Refused;
+    return bookmarks.reloadBookmarks() == BookmarkFile::Loaded ? BookmarkUnlock::Read : BookmarkUnlock::ReadFailed;
+}
+
 PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &bookmarks)
 {
     PassphraseChange change;
-    if (bookmarks.passphraseKnown) {
+    if (bookmarks.isPassphraseKnown()) {
         // The passphrase cannot be changed without giving the current one.
         if (!askBookmarkPassphrase(mainWindow, bookmarks))
             return change;
-    } else if (bookmarks.bookmarksEncrypted) {
-        // Locked: the store is empty because the file was never read. Unlock
-        // and read it first, or a new passphrase would save an empty store
-        // over the user's bookmarks.
-        if (!askBookmarkPassphrase(mainWindow, bookmarks))
+    } else {
+        // Unlock and read a locked file first, or a new passphrase would
+        // save an empty store over the user's bookmarks.
+        switch (unlockBookmarkFile(mainWindow, bookmarks)) {
+        case BookmarkUnlock::NotLocked:
+            break;
+        case BookmarkUnlock::Refused:
+        case BookmarkUnlock::ReadFailed:
             return change;
-        bookmarks.setCipherKey(bookmarks.passphraseDigest);
-        if (bookmarks.loadBookmarks(BookmarkFile::PassphrasePrompt()) != BookmarkFile::Loaded)
-            return change;
-        change.storeReloaded = true;
+        case BookmarkUnlock::Read:
+            change.storeReloaded = true;
+            break;
+        }
     }
 
     encryptdlg dialog(mainWindow, QStringLiteral("encryptdialog"), true);
-    dialog.m_chkStrong->setChecked(bookmarks.sealed);
-    dialog.m_chkKeyring->setChecked(bookmarks.passphraseRemembered);
+    dialog.m_chkStrong->setChecked(bookmarks.isSealed());
+    dialog.m_chkKeyring->setChecked(bookmarks.isPassphraseRemembered());
     dialog.setKeyringUnavailable(DesktopKeyring::unavailableReason());
     dialog.m_edtPassword->setFocus();
     if (dialog.exec() != QDialog::Accepted)
@@ -184,9 +189,9 @@ PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &boo
         return change;
     }
     const bool strong = !passphrase.isEmpty() && dialog.m_chkStrong->isChecked();
-    if (bookmarks.sealed && !strong && !confirmWeakerForm(mainWindow))
+    if (bookmarks.isSealed() && !strong && !confirmWeakerForm(mainWindow))
         return change;
-    if (!passphrase.isEmpty() && !strong && (!bookmarks.bookmarksEncrypted || bookmarks.sealed)) {
+    if (!passphrase.isEmpty() && !strong && (!bookmarks.isEncrypted() || bookmarks.isSealed())) {
         // An encrypted line holds less: say which records lose text, first.
         // A sealed file holds the plain form's lines.
         const QStringList shortened = recordsThatWouldBeShortened(bookmarks.store(), true);
@@ -213,10 +218,7 @@ PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &boo
     change.changed = true;
     if (passphrase.isEmpty()) {
         // Plain from now on; the file follows at the next save.
-        bookmarks.leaveSealedForm();
-        bookmarks.passphraseKnown = false;
-        bookmarks.bookmarksEncrypted = false;
-        bookmarks.passphraseDigest.clear();
+        bookmarks.clearPassphrase();
         updateKeyring(mainWindow, bookmarks, QString(), false);
         return change;
     }
@@ -224,13 +226,8 @@ PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &boo
         QByteArray bytes = passphrase.toUtf8();
         bookmarks.setSealedPassphrase(bytes);
         wipeBytes(bytes);
-        bookmarks.passphraseDigest.clear();
     } else {
-        bookmarks.leaveSealedForm();
-        bookmarks.passphraseDigest = md5Digest(passphrase.toLocal8Bit());
-        bookmarks.passphraseKnown = true;
-        bookmarks.bookmarksEncrypted = true;
-        bookmarks.setCipherKey(bookmarks.passphraseDigest);
+        bookmarks.setPassphrase(passphrase.toLocal8Bit());
     }
     const BookmarkFile::SaveResult saved = saveBookmarkFile(mainWindow, bookmarks);
     if (saved.status == BookmarkFile::SaveResult::Written)

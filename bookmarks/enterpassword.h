@@ -26,6 +26,16 @@ private:
 // passphrase was given.
 bool askBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &bookmarks);
 
+enum class BookmarkUnlock {
+    NotLocked,   // nothing to do: plain, or the passphrase is known
+    Refused,     // the passphrase was not given
+    Read,        // unlocked, and the store emptied and read again
+    ReadFailed,  // unlocked, but the file could not be read
+};
+// The one unlock sequence: asks for the passphrase of a locked file and
+// reads the file into the emptied store.
+BookmarkUnlock unlockBookmarkFile(QWidget *mainWindow, BookmarkFile &bookmarks);
+
 // Opens the sealed file with passphrase (with a wait cursor: the key takes a
 // while); false leaves the state as it was, with the reason in sealedError().
 bool unlockSealedBookmarks(BookmarkFile &bookmarks, const QString &passphrase);

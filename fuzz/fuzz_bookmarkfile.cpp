@@ -23,11 +23,7 @@ QByteArray loadAndSave(const QByteArray &input, int *result)
         QBuffer again;
         again.setData(input);
         again.open(QIODevice::ReadOnly);
-        if (file.checkPassphrase(again, kDigest) != BookmarkFile::PassphraseCorrect)
-            return false;
-        file.passphraseDigest = kDigest;
-        file.passphraseKnown = true;
-        return true;
+        return file.unlock(again, QStringLiteral("fuzz")) == BookmarkFile::PassphraseCorrect;
     });
     // Records whose ids the writer cannot place are part of the fuzzing too.
     store.addItem(BookmarkItem());

@@ -36,7 +36,7 @@ QByteArray readAndWrite(const QByteArray &records)
     device.setData(records);
     device.open(QIODevice::ReadOnly);
     file.loadBookmarks(device, {});
-    file.bookmarksEncrypted = file.sealed = false;
+    file.clearPassphrase();
     const QByteArray plain = file.serialize();
     check(plain.startsWith("decrypted:\r\n\r\n"));
     return plain.sliced(14);

@@ -209,9 +209,7 @@ void writeLockedFile()
     BookmarkStore store;
     fill(store, {QStringLiteral("f 11 0 Servers"), QStringLiteral("b -1 11 4242 db")});
     BookmarkFile file(store);
-    file.passphraseDigest = md5Digest(passphrase.toLocal8Bit());
-    file.passphraseKnown = true;
-    file.bookmarksEncrypted = true;
+    file.setPassphrase(passphrase.toLocal8Bit());
     QVERIFY(!file.saveBookmarks().failed());
 }
 
@@ -585,7 +583,7 @@ private Q_SLOTS:
             QVERIFY(refuse.finished());
         }
         BookmarkFile &file = window.bookmarkFile();
-        QVERIFY(file.bookmarksEncrypted && !file.passphraseKnown);
+        QVERIFY(file.isEncrypted() && !file.isPassphraseKnown());
         QVERIFY(file.store().isEmpty());
 
         bool managerShown = false;
@@ -624,9 +622,7 @@ private Q_SLOTS:
         BookmarkStore reread;
         BookmarkFile again(reread);
         QCOMPARE(again.checkPassphrase(md5Digest(passphrase.toLocal8Bit())), int(BookmarkFile::PassphraseCorrect));
-        again.passphraseDigest = md5Digest(passphrase.toLocal8Bit());
-        again.passphraseKnown = true;
-        again.setCipherKey(again.passphraseDigest);
+        again.setPassphrase(passphrase.toLocal8Bit());
         QCOMPARE(again.loadBookmarks(BookmarkFile::PassphrasePrompt()), int(BookmarkFile::Loaded));
         QCOMPARE(reread.items.value(-1).name, QStringLiteral("renamed"));
     }

@@ -277,9 +277,7 @@ private Q_SLOTS:
             BookmarkStore written;
             fill(written, QStringLiteral("db.example.org"));
             BookmarkFile file(written);
-            file.passphraseDigest = md5Digest(passphrase.toLocal8Bit());
-            file.passphraseKnown = true;
-            file.bookmarksEncrypted = true;
+            file.setPassphrase(passphrase.toLocal8Bit());
             QVERIFY(!file.saveBookmarks().failed());
         }
         store().setValue(QStringLiteral("Admin/last_hosts"), QStringLiteral("recent.example.org"));
@@ -321,7 +319,7 @@ private Q_SLOTS:
         QVERIFY(shown.contains(QStringLiteral("recent.example.org|recent.example.org|Recent host")));
         QCOMPARE(shown.contains(QStringLiteral("db-test-02|db.example.org|Bookmarks menu")), unlock);
         QCOMPARE(note.isEmpty(), unlock);
-        QCOMPARE(window.bookmarkFile().passphraseKnown, unlock);
+        QCOMPARE(window.bookmarkFile().isPassphraseKnown(), unlock);
         QCOMPARE(window.bookmarksMenu()->actions().size() > 1, unlock);
     }
 

@@ -88,12 +88,7 @@ void compareStores(const BookmarkStore &actual, const BookmarkStore &expected)
 BookmarkFile::PassphrasePrompt promptWith(BookmarkFile &file, const QByteArray &passphrase)
 {
     return [&file, passphrase] {
-        const QByteArray digest = md5Digest(passphrase);
-        if (file.checkPassphrase(digest) != BookmarkFile::PassphraseCorrect)
-            return false;
-        file.passphraseDigest = digest;
-        file.passphraseKnown = true;
-        return true;
+        return file.unlock(QString::fromLocal8Bit(passphrase)) == BookmarkFile::PassphraseCorrect;
     };
 }
 
@@ -270,9 +265,7 @@ void TestBookmarkFile::encryptedRoundTrip()
     QVERIFY(recordLinesFit(store.items[store.minItemId], true));
     QVERIFY(!recordTextFits(RecordText::Name, store.items[store.minItemId].name + QLatin1Char('n'), true));
     BookmarkFile file(store, path());
-    file.passphraseDigest = md5Digest("P");
-    file.passphraseKnown = true;
-    file.bookmarksEncrypted = true;
+    file.setPassphrase("P");
     QCOMPARE(file.saveBookmarks().status, BookmarkFile::SaveResult::Written);
     const QByteArray first = readFile(path());
     QVERIFY(first.startsWith("encrypted:"));
@@ -286,11 +279,11 @@ void TestBookmarkFile::encryptedRoundTrip()
     BookmarkStore loaded;
     BookmarkFile reader(loaded, path());
     QCOMPARE(reader.loadBookmarks(promptWith(reader, "P")), int(BookmarkFile::Loaded));
-    QVERIFY(reader.bookmarksEncrypted && reader.passphraseKnown);
+    QVERIFY(reader.isEncrypted() && reader.isPassphraseKnown());
     compareStores(loaded, store);
 
     // Switching encryption off writes the same records in plain text.
-    reader.bookmarksEncrypted = reader.passphraseKnown = false;
+    reader.clearPassphrase();
     QVERIFY(!reader.saveBookmarks().failed());
     QVERIFY(readFile(path()).startsWith("decrypted:\r\n\r\nfolder:11\r\n"));
 }
@@ -303,8 +296,7 @@ void TestBookmarkFile::goldenEncryptedFile()
     BookmarkStore expected;
     fillExample(expected);
     BookmarkFile writer(expected, path());
-    writer.passphraseDigest = md5Digest("P");
-    writer.passphraseKnown = writer.bookmarksEncrypted = true;
+    writer.setPassphrase("P");
     QVERIFY(!writer.saveBookmarks().failed());
     QCOMPARE(readFile(path()), readFile(golden));
 
@@ -319,8 +311,7 @@ void TestBookmarkFile::wrongPassphraseStaysLocked()
     BookmarkStore store;
     fillExample(store);
     BookmarkFile writer(store, path());
-    writer.passphraseDigest = md5Digest("P");
-    writer.passphraseKnown = writer.bookmarksEncrypted = true;
+    writer.setPassphrase("P");
     QVERIFY(!writer.saveBookmarks().failed());
     const QByteArray before = readFile(path());
 
@@ -328,8 +319,8 @@ void TestBookmarkFile::wrongPassphraseStaysLocked()
     BookmarkFile reader(loaded, path());
     QCOMPARE(reader.checkPassphrase(md5Digest("p")), int(BookmarkFile::PassphraseWrong));
     QCOMPARE(reader.loadBookmarks(promptWith(reader, "wrong")), int(BookmarkFile::Cancelled));
-    QVERIFY(reader.bookmarksEncrypted);
-    QVERIFY(!reader.passphraseKnown);
+    QVERIFY(reader.isEncrypted());
+    QVERIFY(!reader.isPassphraseKnown());
     QVERIFY(loaded.isEmpty());
 
     // Locked: saving leaves the encrypted file alone, whatever the store holds.
@@ -564,8 +555,7 @@ void TestBookmarkFile::damagedFileIsKeptAndReported()
         BookmarkStore written;
         fillVaried(written);
         BookmarkFile writer(written, path());
-        writer.passphraseDigest = md5Digest("P");
-        writer.passphraseKnown = writer.bookmarksEncrypted = true;
+        writer.setPassphrase("P");
         QVERIFY(!writer.saveBookmarks().failed());
         QList<QByteArray> lines = readFile(path()).split('\n');
         // Line 10 (0-based 9) is bookmark -1's "host:" line: folder 11 and
@@ -584,8 +574,8 @@ void TestBookmarkFile::damagedFileIsKeptAndReported()
         BookmarkStore older;
         older.order.append(older.createFolder(QStringLiteral("the good old backup"), nullptr, 0));
         BookmarkFile writer(older, backup());
-        writer.passphraseDigest = md5Digest("P");
-        writer.passphraseKnown = writer.bookmarksEncrypted = original.startsWith("encrypted:");
+        if (original.startsWith("encrypted:"))
+            writer.setPassphrase("P");
         QVERIFY(!writer.saveBookmarks().failed());
     }
     const QByteArray goodBackup = readFile(backup());
@@ -639,8 +629,7 @@ void TestBookmarkFile::lostHeaderLeavesFileLocked()
     BookmarkStore written;
     fillVaried(written);
     BookmarkFile writer(written, path());
-    writer.passphraseDigest = md5Digest("P");
-    writer.passphraseKnown = writer.bookmarksEncrypted = true;
+    writer.setPassphrase("P");
     QVERIFY(!writer.saveBookmarks().failed());
     const QByteArray headerless = readFile(path()).mid(readFile(path()).indexOf('\n') + 1);
     writeFile(path(), headerless);
@@ -649,7 +638,7 @@ void TestBookmarkFile::lostHeaderLeavesFileLocked()
     BookmarkFile file(store, path());
     QCOMPARE(file.loadBookmarks(promptWith(file, "P")), int(BookmarkFile::Loaded));
     QVERIFY(store.isEmpty());
-    QVERIFY(file.bookmarksEncrypted && !file.passphraseKnown);
+    QVERIFY(file.isEncrypted() && !file.isPassphraseKnown());
     QCOMPARE(readFile(file.keptCopyPath()), headerless);
     QVERIFY2(file.damageMessage().contains(file.keptCopyPath()), qPrintable(file.damageMessage()));
     QCOMPARE(file.saveBookmarks().status, BookmarkFile::SaveResult::SkippedLocked);
@@ -787,8 +776,8 @@ void TestBookmarkFile::linesStayWithinLimits()
     store.order.append(store.addItem(after));
 
     BookmarkFile file(store, path());
-    file.passphraseDigest = md5Digest("P");
-    file.passphraseKnown = file.bookmarksEncrypted = encrypted;
+    if (encrypted)
+        file.setPassphrase("P");
     QVERIFY(!file.saveBookmarks().failed());
     const QList<QByteArray> lines = readFile(path()).split('\n');
     for (QByteArray line : lines) {
@@ -857,8 +846,8 @@ void TestBookmarkFile::protectionChangeLeavesNoWeakerCopy()
         // Two runs that save under the old protection: file and backup.
         for (int run = 0; run < 2; ++run) {
             BookmarkFile writer(original, path());
-            writer.passphraseDigest = md5Digest(from.toUtf8());
-            writer.passphraseKnown = writer.bookmarksEncrypted = !from.isEmpty();
+            if (!from.isEmpty())
+                writer.setPassphrase(from.toUtf8());
             QVERIFY(!writer.saveBookmarks().failed());
         }
         QVERIFY(QFile::exists(backup()));
@@ -867,8 +856,7 @@ void TestBookmarkFile::protectionChangeLeavesNoWeakerCopy()
     BookmarkStore store;
     BookmarkFile file(store, path());
     QCOMPARE(file.loadBookmarks(promptWith(file, from.toUtf8())), int(BookmarkFile::Loaded));
-    file.passphraseDigest = md5Digest(to.toUtf8());
-    file.passphraseKnown = file.bookmarksEncrypted = true;
+    file.setPassphrase(to.toUtf8());
     const BookmarkFile::SaveResult result = file.saveBookmarks();
     QCOMPARE(result.status, BookmarkFile::SaveResult::Written);
     QVERIFY(result.warning.isEmpty());
@@ -897,8 +885,7 @@ void TestBookmarkFile::hundredThousandEncryptedRoundTrip()
     BookmarkStore store;
     BookmarkSample::fill(store, 100000, QStringLiteral("Database %1.%2 \u00e9"));
     BookmarkFile file(store, path());
-    file.passphraseDigest = md5Digest("P");
-    file.passphraseKnown = file.bookmarksEncrypted = true;
+    file.setPassphrase("P");
     QCOMPARE(file.saveBookmarks().status, BookmarkFile::SaveResult::Written);
     QVERIFY(QFileInfo(path()).size() > 16 * 1024 * 1024);
 

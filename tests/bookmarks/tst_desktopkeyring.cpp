@@ -191,7 +191,7 @@ void TestDesktopKeyring::setPassphrase(BookmarkFile &file, const QString &passph
                                        bool confirmWeaker)
 {
     QList<ModalScript::Step> steps;
-    if (file.passphraseKnown) {
+    if (file.isPassphraseKnown()) {
         steps << [current = m_current](QDialog *d) {
             auto *dialog = qobject_cast<EnterPassword *>(d);
             QVERIFY(dialog);
@@ -240,9 +240,9 @@ void TestDesktopKeyring::rememberedPassphraseUnlocksAtStart()
     item.name = QStringLiteral("kept");
     store.order.append(store.addItem(item));
     BookmarkFile file(store, path());
-    file.sealedParameters = SealedForm::cheapestParameters();
+    file.setSealedParameters(SealedForm::cheapestParameters());
     setPassphrase(file, QStringLiteral("first"), strong, true);
-    QVERIFY(file.passphraseRemembered);
+    QVERIFY(file.isPassphraseRemembered());
     QByteArray secret;
     QCOMPARE(readEntry(&secret), DesktopKeyring::Result::Done);
     QCOMPARE(secret, QByteArray("first"));
@@ -256,13 +256,13 @@ void TestDesktopKeyring::rememberedPassphraseUnlocksAtStart()
                  int(BookmarkFile::Loaded));
         QCOMPARE(none.unexpected(), 0);
         QVERIFY(later.sameContent(store));
-        QVERIFY(reopened.passphraseRemembered);
-        QCOMPARE(reopened.sealed, strong);
+        QVERIFY(reopened.isPassphraseRemembered());
+        QCOMPARE(reopened.isSealed(), strong);
     }
 
     // Switching the box off forgets it: the box starts checked, is unchecked.
     setPassphrase(file, QStringLiteral("second"), strong, false);
-    QVERIFY(!file.passphraseRemembered);
+    QVERIFY(!file.isPassphraseRemembered());
     QCOMPARE(readEntry(&secret), DesktopKeyring::Result::NotFound);
     {
         BookmarkStore later;

@@ -121,8 +121,7 @@ void TestPassphraseDialogs::writeSample(const QString &passphrase)
     store.order.append(store.addItem(item));
     BookmarkFile file(store, path());
     if (!passphrase.isEmpty()) {
-        file.passphraseDigest = md5Digest(passphrase.toLocal8Bit());
-        file.passphraseKnown = file.bookmarksEncrypted = true;
+        file.setPassphrase(passphrase.toLocal8Bit());
     }
     QVERIFY(!file.saveBookmarks().failed());
 }
@@ -166,8 +165,8 @@ void TestPassphraseDialogs::emptyPassphraseDoesNothing()
     QTest::mouseClick(dialog.PushButton19, Qt::LeftButton);
     QVERIFY(dialog.isVisible());
     QVERIFY(m_messages.isEmpty());
-    QVERIFY(!m_file->passphraseKnown);
-    QVERIFY(!m_file->bookmarkCipher.isKeyed()); // not even checked
+    QVERIFY(!m_file->isPassphraseKnown());
+    QVERIFY(!m_file->cipher().isKeyed()); // not even checked
 }
 
 void TestPassphraseDialogs::wrongThenRightUnlocks()
@@ -190,8 +189,8 @@ void TestPassphraseDialogs::wrongThenRightUnlocks()
     QVERIFY(done);
     QVERIFY(accepted);
     QCOMPARE(seenAfterWrong, QStringList{QStringLiteral("Incorrect password")});
-    QVERIFY(m_file->passphraseKnown);
-    QCOMPARE(m_file->passphraseDigest, md5Digest("right"));
+    QVERIFY(m_file->isPassphraseKnown());
+    QCOMPARE(m_file->passphraseDigest(), md5Digest("right"));
 }
 
 void TestPassphraseDialogs::entryRefusesOtherFiles_data()
@@ -221,7 +220,7 @@ void TestPassphraseDialogs::entryRefusesOtherFiles()
                       [&] { accepted = askBookmarkPassphrase(&m_mainWindow, *m_file); }));
     QVERIFY(!accepted);
     QCOMPARE(m_messages, messages);
-    QVERIFY(!m_file->passphraseKnown);
+    QVERIFY(!m_file->isPassphraseKnown());
 }
 
 // Without the test hook a real box comes up, captioned and modal.
@@ -250,7 +249,7 @@ void TestPassphraseDialogs::setPassphraseThenReopen()
     QVERIFY(runScript({setPassphrase(QStringLiteral("pass14"), QStringLiteral("pass14"))},
                       [&] { change = changeBookmarkPassphrase(&m_mainWindow, *m_file); }));
     QVERIFY(change.changed);
-    QVERIFY(m_file->bookmarksEncrypted && m_file->passphraseKnown);
+    QVERIFY(m_file->isEncrypted() && m_file->isPassphraseKnown());
     QVERIFY(readFile(path()).startsWith("encrypted:"));
     QVERIFY(m_messages.isEmpty());
 
@@ -276,22 +275,20 @@ void TestPassphraseDialogs::mismatchChangesNothing()
                       [&] { change = changeBookmarkPassphrase(&m_mainWindow, *m_file); }));
     QVERIFY(!change.changed);
     QCOMPARE(m_messages, QStringList{QStringLiteral("Passwords don't match!")});
-    QVERIFY(!m_file->bookmarksEncrypted && !m_file->passphraseKnown);
+    QVERIFY(!m_file->isEncrypted() && !m_file->isPassphraseKnown());
     QCOMPARE(readFile(path()), before);
 }
 
 void TestPassphraseDialogs::blankPassphraseSwitchesOff()
 {
     writeSample(QStringLiteral("right"));
-    m_file->passphraseDigest = md5Digest("right");
-    m_file->passphraseKnown = m_file->bookmarksEncrypted = true;
-    m_file->setCipherKey(m_file->passphraseDigest);
+    m_file->setPassphrase("right");
     QCOMPARE(m_file->loadBookmarks({}), int(BookmarkFile::Loaded));
     const QByteArray before = readFile(path());
 
     QVERIFY(runScript({enterPassphrase({QStringLiteral("right")}), setPassphrase(QString(), QString())},
                       [&] { changeBookmarkPassphrase(&m_mainWindow, *m_file); }));
-    QVERIFY(!m_file->bookmarksEncrypted && !m_file->passphraseKnown);
+    QVERIFY(!m_file->isEncrypted() && !m_file->isPassphraseKnown());
     QCOMPARE(readFile(path()), before); // not saved yet
     QVERIFY(!m_file->saveBookmarks().failed()); // as when the manager closes
     QVERIFY(readFile(path()).startsWith("decrypted:\r\n\r\nitem:1\r\nname:sample\r\n"));
@@ -300,15 +297,14 @@ void TestPassphraseDialogs::blankPassphraseSwitchesOff()
 void TestPassphraseDialogs::changeAsksCurrentPassphraseFirst()
 {
     writeSample(QStringLiteral("right"));
-    m_file->passphraseDigest = md5Digest("right");
-    m_file->passphraseKnown = m_file->bookmarksEncrypted = true;
+    m_file->setPassphrase("right");
     const QByteArray before = readFile(path());
     PassphraseChange change;
     // Cancelling the question ends it: the encrypt dialog never comes up.
     QVERIFY(runScript({cancelPassphrase()},
                       [&] { change = changeBookmarkPassphrase(&m_mainWindow, *m_file); }));
     QVERIFY(!change.changed);
-    QCOMPARE(m_file->passphraseDigest, md5Digest("right"));
+    QCOMPARE(m_file->passphraseDigest(), md5Digest("right"));
     QCOMPARE(readFile(path()), before);
 }
 
@@ -333,9 +329,7 @@ void TestPassphraseDialogs::changeWhileLockedReadsFileFirst()
     BookmarkStore store;
     BookmarkFile reopened(store, path());
     QCOMPARE(reopened.checkPassphrase(md5Digest("new")), int(BookmarkFile::PassphraseCorrect));
-    reopened.passphraseDigest = md5Digest("new");
-    reopened.passphraseKnown = true;
-    reopened.setCipherKey(reopened.passphraseDigest);
+    reopened.setPassphrase("new");
     QCOMPARE(reopened.loadBookmarks({}), int(BookmarkFile::Loaded));
     QCOMPARE(store.items.size(), 1);
 }
@@ -389,16 +383,14 @@ void TestPassphraseDialogs::shorteningIsAskedFirst()
     QCOMPARE(change.changed, agree);
     if (!agree) {
         QCOMPARE(m_store->items.value(-1).name, longName);
-        QVERIFY(!m_file->bookmarksEncrypted);
+        QVERIFY(!m_file->isEncrypted());
         QCOMPARE(readFile(path()), before);
         return;
     }
     QCOMPARE(m_store->items.value(-1).name, longName.left(742));
     BookmarkStore store;
     BookmarkFile reread(store, path());
-    reread.passphraseDigest = md5Digest("p");
-    reread.passphraseKnown = true;
-    reread.setCipherKey(reread.passphraseDigest);
+    reread.setPassphrase("p");
     QCOMPARE(reread.loadBookmarks({}), int(BookmarkFile::Loaded));
     QVERIFY(store.sameContent(*m_store));
 }

@@ -57,13 +57,9 @@ enum Form { Plain, Encrypted, Sealed };
 // Puts file in form under passphrase (blank for plain).
 void setForm(BookmarkFile &file, Form form, const QByteArray &passphrase)
 {
-    file.leaveSealedForm();
-    file.passphraseDigest.clear();
-    file.passphraseKnown = file.bookmarksEncrypted = false;
+    file.clearPassphrase();
     if (form == Encrypted) {
-        file.passphraseDigest = md5Digest(passphrase);
-        file.passphraseKnown = file.bookmarksEncrypted = true;
-        file.setCipherKey(file.passphraseDigest);
+        file.setPassphrase(passphrase);
     } else if (form == Sealed) {
         file.setSealedPassphrase(passphrase);
     }
@@ -75,12 +71,7 @@ BookmarkFile::PassphrasePrompt promptWith(BookmarkFile &file, const QByteArray &
     return [&file, passphrase] {
         if (file.fileIsSealed())
             return file.checkSealedPassphrase(passphrase) == BookmarkFile::PassphraseCorrect;
-        const QByteArray digest = md5Digest(passphrase);
-        if (file.checkPassphrase(digest) != BookmarkFile::PassphraseCorrect)
-            return false;
-        file.passphraseDigest = digest;
-        file.passphraseKnown = true;
-        return true;
+        return file.unlock(QString::fromLocal8Bit(passphrase)) == BookmarkFile::PassphraseCorrect;
     };
 }
 
@@ -129,7 +120,7 @@ private:
     std::unique_ptr<BookmarkFile> newFile(BookmarkStore &store)
     {
         auto file = std::make_unique<BookmarkFile>(store, path());
-        file->sealedParameters = SealedForm::cheapestParameters();
+        file->setSealedParameters(SealedForm::cheapestParameters());
         return file;
     }
     void writeSealedSample(const QByteArray &passphrase);
@@ -282,7 +273,7 @@ void TestSealedBookmarks::formSwitches()
     auto file = newFile(store);
     QCOMPARE(file->loadBookmarks(promptWith(*file, "first")), int(BookmarkFile::Loaded));
     QVERIFY(store.sameContent(original));
-    QCOMPARE(file->sealed, from == Sealed);
+    QCOMPARE(file->isSealed(), from == Sealed);
 
     setForm(*file, Form(to), "second");
     QVERIFY(!file->saveBookmarks().failed());
@@ -292,7 +283,7 @@ void TestSealedBookmarks::formSwitches()
     auto again = newFile(reread);
     QCOMPARE(again->loadBookmarks(promptWith(*again, "second")), int(BookmarkFile::Loaded));
     QVERIFY(reread.sameContent(original));
-    QCOMPARE(again->sealed, to == Sealed);
+    QCOMPARE(again->isSealed(), to == Sealed);
     QVERIFY(again->damageMessage().isEmpty());
 
     // Nothing beside the file (backup, temporary files) is in another form,
@@ -340,7 +331,7 @@ void TestSealedBookmarks::wrongPassphraseLeavesFileAlone()
     QCOMPARE(tried, 1);
     QCOMPARE(result, int(BookmarkFile::Cancelled));
     QCOMPARE(file->sealedError(), QStringLiteral("wrong passphrase or damaged file"));
-    QVERIFY(file->sealed && file->bookmarksEncrypted && !file->passphraseKnown);
+    QVERIFY(file->isSealed() && file->isEncrypted() && !file->isPassphraseKnown());
     QVERIFY(store.isEmpty());
     QVERIFY(file->saveBookmarks().status != BookmarkFile::SaveResult::Written);
     QCOMPARE(readFile(path()), before);
@@ -473,7 +464,7 @@ void TestSealedBookmarks::strongProtectionThroughDialogs()
     QVERIFY(set.finished());
     QVERIFY(change.changed);
     }
-    QVERIFY(file->sealed && file->passphraseKnown);
+    QVERIFY(file->isSealed() && file->isPassphraseKnown());
     QVERIFY(readFile(path()).startsWith("sealed:1:argon2id:"));
 
     // A later run: a wrong passphrase is told as such, the right one opens.
@@ -497,7 +488,7 @@ void TestSealedBookmarks::strongProtectionThroughDialogs()
     }
     QCOMPARE(seenAfterWrong, QStringList{QStringLiteral("wrong passphrase or damaged file")});
     QVERIFY(later.sameContent(store));
-    QVERIFY(reopened->sealed);
+    QVERIFY(reopened->isSealed());
 
     // Changing the passphrase keeps the strong form: the box starts checked.
     ModalScript change2({[](QDialog *d) {
@@ -569,7 +560,7 @@ void TestSealedBookmarks::weakerFormOnlyWhenConfirmed()
     QVERIFY(script.finished());
     QVERIFY(question.contains(QLatin1String("strong protection")));
     QCOMPARE(change.changed, confirm);
-    QCOMPARE(file->sealed, !confirm);
+    QCOMPARE(file->isSealed(), !confirm);
     // As when the manager closes.
     QVERIFY(!file->saveBookmarks().failed());
     QVERIFY2(readFile(path()).startsWith(header), readFile(path()).first(20).constData());
