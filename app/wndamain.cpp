@@ -1,5 +1,6 @@
 #include "wndamain.h"
 
+#include "bookmarksmenu.h"
 #include "connectworkflow.h"
 #include "externalclose.h"
 #include "messagebox.h"
@@ -112,8 +113,11 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
 
     m_connect = new ConnectWorkflow(m_container, this, m_desktop);
     m_connect->setCloseRequested(&ExternalClose::closeRequested);
-    m_bookmarkTimer = new QTimer(this);
-    m_bookmarkTimer->setSingleShot(true);
+    m_bookmarks = std::make_unique<BookmarksMenu>(
+        this, m_container, m_bookmarksMenu, m_bookmarksToolbar,
+        [this](int section, QString &host, QString &user, QString &passwd, bool log) {
+            actionConnect(section, host, user, passwd, log);
+        });
 
     connectSignals();
     fillMenusAndToolbars();
@@ -220,7 +224,7 @@ void WndAMain::connectSignals()
     connect(m_connectAction, &QAction::triggered, this, &WndAMain::slotActionConnect);
     connect(m_quickConnectAction, &QAction::triggered, this, &WndAMain::slotQuickConnect);
     m_sessions = new OpenSessions(m_desktop, m_container, this);
-    connect(m_bookmarkTimer, &QTimer::timeout, this, &WndAMain::slotMenuBookmarks);
+    connect(m_bookmarks.get(), &BookmarksMenu::toolbarEntryChosen, this, &WndAMain::slotToolbarBookmarks);
     auto entryNumber = [](QAction *action) { return action->data().toInt(); };
     connect(m_settingsMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotPopupSettings(entryNumber(a)); });
     connect(m_windowMenu, &QMenu::triggered, this, [this, entryNumber](QAction *a) { slotPopupWindow(entryNumber(a)); });
@@ -255,8 +259,7 @@ WndAMain::~WndAMain()
     // The base class hides and deletes the workspace after our members are
     // gone; its notices must not reach us any more.
     disconnect(m_desktop, nullptr, this, nullptr);
-    delete m_bookmarkTimer;
-    m_bookmarkTimer = nullptr;
+    m_bookmarks->stopRebuilds();
     saveGeometry();
     m_connect->releaseModules();
     m_container.removeSection(0);
@@ -266,6 +269,43 @@ WndAMain::~WndAMain()
 QToolBar *WndAMain::windowsToolbar() const
 {
     return m_windowsToolbar;
+}
+
+// ---- the Bookmarks menu's slots --------------------------------------------
+
+BookmarkFile &WndAMain::bookmarkFile()
+{
+    return m_bookmarks->file();
+}
+
+void WndAMain::setModifierQuery(ModifierQuery query)
+{
+    BookmarksMenu::setModifierQuery(query);
+}
+
+void WndAMain::slotLoadBookmarks()
+{
+    m_bookmarks->load();
+}
+
+void WndAMain::slotPassword()
+{
+    m_bookmarks->changePassphrase();
+}
+
+void WndAMain::slotMenuBookmarks()
+{
+    m_bookmarks->rebuild();
+}
+
+void WndAMain::slotPopupBookmarks(int id)
+{
+    m_bookmarks->choose(id);
+}
+
+void WndAMain::slotToolbarBookmarks(int id)
+{
+    slotPopupBookmarks(id);
 }
 
 // ---- the connect workflow's slots ------------------------------------------

@@ -7,8 +7,12 @@
 #include <QString>
 
 
+#include "bookmarkfile.h"
 #include "tovan/kontcontainer.h"
-#include "wndamain_bookmarkstate.h"
+
+#include <memory>
+
+class BookmarksMenu;
 
 class ConnectWorkflow;
 class Desktop;
@@ -43,7 +47,7 @@ public:
     QMenu *windowMenu() const { return m_windowMenu; }
     QMenu *helpMenu() const { return m_helpMenu; }
     QMenu *actionMenu() const { return m_actionMenu; }
-    BookmarkFile &bookmarkFile() { return m_bm.m_bookmarkFile; }
+    BookmarkFile &bookmarkFile();
 
     // Pending direct connection, filled by start-up from the command line.
     void setDirectConnection(int id, const QString &host, const QString &port,
@@ -115,15 +119,6 @@ private:
     void restoreToolbars();
     QList<QToolBar *> toolBarsIn(Qt::ToolBarArea area) const;
     void saveToolbar(QToolBar *toolbar, const QString &path, bool withX);
-    // What choosing the Bookmarks menu entry numbered id does, with the log
-    // flag given rather than read from the keyboard.
-    void openBookmarkEntry(int id, bool log);
-    // Asks for the passphrase of a locked bookmark file and reads the file;
-    // false when the user cancelled. True at once when nothing is locked.
-    bool unlockBookmarks();
-    // A bookmark menu that would run off the screen continues in "More..."
-    // submenus; the toolbar's overflow lists every hidden button.
-    void fitBookmarkMenus();
 
     QMenu *m_actionMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
@@ -144,10 +139,10 @@ private:
     QToolBar *m_connectToolbar = nullptr;
     TToolBar *m_windowsToolbar = nullptr;
 
-    // Bookmark store, passphrase and file state.
-    WndAMainBookmarkState m_bm;
+    // The Bookmarks menu and toolbar with the bookmark store and file; the
+    // bookmark slots forward to it.
+    std::unique_ptr<BookmarksMenu> m_bookmarks;
 
-    QTimer *m_bookmarkTimer = nullptr;
     Desktop *m_desktop = nullptr;
     KontContainer m_container;
 

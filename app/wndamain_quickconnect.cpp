@@ -3,6 +3,7 @@
 // file is locked) and what the chosen entry does.
 #include "wndamain.h"
 
+#include "bookmarksmenu.h"
 #include "connectdialog.h"
 #include "connectworkflow.h"
 #include "messagebox.h"
@@ -21,8 +22,8 @@ void WndAMain::slotQuickConnect()
         ConsoleMessage::warning(this, tr("No administration plugin module loaded"));
         return;
     }
-    const bool wasLocked = m_bm.m_bookmarkFile.isLocked();
-    const bool bookmarksReadable = unlockBookmarks();
+    const bool wasLocked = m_bookmarks->file().isLocked();
+    const bool bookmarksReadable = m_bookmarks->unlock();
     if (wasLocked && bookmarksReadable)
         slotMenuBookmarks();
 
@@ -30,7 +31,7 @@ void WndAMain::slotQuickConnect()
     QList<QuickConnectEntry> entries = m_sessions->entries();
     entries += QuickConnectSources::recentHosts(m_container);
     if (bookmarksReadable)
-        entries += QuickConnectSources::bookmarks(m_bm.m_bookmarkStore, m_container);
+        entries += QuickConnectSources::bookmarks(m_bookmarks->store(), m_container);
     else
         palette.setNote(QuickConnect::tr("The bookmarks are locked and are not searched."));
     palette.setEntries(std::move(entries));
@@ -47,7 +48,7 @@ void WndAMain::slotQuickConnect()
         // The same as the bookmark's menu entry, numbered 1000 - id.
         const qint64 number = 1000 - qint64(chosen.bookmarkId);
         if (number <= std::numeric_limits<int>::max())
-            openBookmarkEntry(int(number), palette.logRequested());
+            m_bookmarks->open(int(number), palette.logRequested());
         return;
     }
     case QuickConnectEntry::History:

@@ -1,7 +1,4 @@
-// The Bookmarks menu and the Bookmarks toolbar: built from the bookmark
-// store, and what their entries do (run the bookmark manager, or connect to
-// a bookmark's server directly or through the connect dialog).
-#include "wndamain.h"
+#include "bookmarksmenu.h"
 
 #include "bookmarkbutton.h"
 #include "bookmarks.h"
@@ -12,10 +9,12 @@
 #include "messagebox.h"
 #include "pixmaps.h"
 #include "pluginregistry.h"
+#include "tovan/kontcontainer.h"
 #include "tovan/plugininterface.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
@@ -25,6 +24,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QToolBar>
+#include <QWidget>
 
 #include <limits>
 
@@ -67,9 +67,9 @@ Qt::KeyboardModifiers systemModifiers()
     return QGuiApplication::queryKeyboardModifiers();
 }
 
-WndAMain::ModifierQuery &modifierQuery()
+BookmarksMenu::ModifierQuery &modifierQuery()
 {
-    static WndAMain::ModifierQuery query = &systemModifiers;
+    static BookmarksMenu::ModifierQuery query = &systemModifiers;
     return query;
 }
 
@@ -109,31 +109,75 @@ private:
 
 } // namespace
 
-void WndAMain::setModifierQuery(ModifierQuery query)
+BookmarksMenu::BookmarksMenu(QWidget *window, KontContainer &container, QMenu *menu, QToolBar *toolbar,
+                             ConnectRequest connectTo)
+    : m_window(window),
+      m_container(container),
+      m_menu(menu),
+      m_toolbar(toolbar),
+      m_connectTo(std::move(connectTo)),
+      m_rebuildTimer(new QTimer(this))
+{
+    m_rebuildTimer->setSingleShot(true);
+    connect(m_rebuildTimer, &QTimer::timeout, this, &BookmarksMenu::rebuild);
+}
+
+BookmarksMenu::~BookmarksMenu() = default;
+
+void BookmarksMenu::stopRebuilds()
+{
+    delete m_rebuildTimer;
+    m_rebuildTimer = nullptr;
+}
+
+void BookmarksMenu::load()
+{
+    // Saves cut short by a crash in an earlier run left their temporary files.
+    m_file.removeInterruptedSaves();
+    const BookmarkFile::LoadResult result = m_file.loadBookmarks([this] { return askBookmarkPassphraseAtStart(m_window, m_file); });
+    if (result != BookmarkFile::Loaded) {
+        // Missing, unreadable or still locked: start empty. The file itself
+        // is left alone until it can be read.
+        m_store.clear();
+    }
+    rebuild();
+    reportBookmarkDamage(m_window, m_file);
+}
+
+void BookmarksMenu::changePassphrase()
+{
+    const PassphraseChange change = changeBookmarkPassphrase(m_window, m_file);
+    if (change.storeReloaded) {
+        rebuild();
+        reportBookmarkDamage(m_window, m_file);
+    }
+}
+
+void BookmarksMenu::setModifierQuery(ModifierQuery query)
 {
     modifierQuery() = query ? query : &systemModifiers;
 }
 
-void WndAMain::slotMenuBookmarks()
+void BookmarksMenu::rebuild()
 {
     const QPixmap &folderIcon = folderPixmap();
     const QIcon bookmarkIcon(defaultBookmarkPixmap());
 
-    MenuEntries::discard(m_bookmarksToolbar, true);
-    MenuEntries::discard(m_bookmarksMenu, true);
+    MenuEntries::discard(m_toolbar, true);
+    MenuEntries::discard(m_menu, true);
 
-    m_bookmarksMenu->addAction(tr("&Manage bookmarks..."))->setData(ManageEntry);
-    BookmarkStore &store = m_bm.m_bookmarkStore;
+    m_menu->addAction(QCoreApplication::translate("WndAMain", "&Manage bookmarks..."))->setData(ManageEntry);
+    BookmarkStore &store = m_store;
     if (!store.order.isEmpty())
-        m_bookmarksMenu->addSeparator();
+        m_menu->addSeparator();
 
-    // Entries of a submenu reach slotPopupBookmarks() through the Bookmarks
+    // Entries of a submenu reach the main window's slot through the Bookmarks
     // menu: a menu reports the choices made in the submenus below it, so the
     // submenus are not connected themselves, which would run each choice twice.
     // A folder's submenu is known once the folder is placed; a record whose
     // folder is missing or not placed yet goes to the top of the menu.
     QHash<int, QMenu *> submenus;
-    const auto menuFor = [this, &submenus](int parent) { return submenus.value(parent, m_bookmarksMenu); };
+    const auto menuFor = [this, &submenus](int parent) { return submenus.value(parent, m_menu); };
     QSet<int> placed;
     PluginLookup plugins(m_container);
 
@@ -151,11 +195,11 @@ void WndAMain::slotMenuBookmarks()
             const bool installed = plugin.section != NoPluginSection;
             if (item.parent == BookmarkIds::ToolbarRoot) {
                 auto *button = new BookmarkButton(installed ? plugin.pixmap : defaultBookmarkPixmap(), item.name,
-                                                  m_bookmarksToolbar, number);
-                button->setIconSize(m_bookmarksToolbar->iconSize());
+                                                  m_toolbar, number);
+                button->setIconSize(m_toolbar->iconSize());
                 button->setEnabled(installed);
-                connect(button, &BookmarkButton::signalClicked, this, &WndAMain::slotToolbarBookmarks);
-                m_bookmarksToolbar->addWidget(button);
+                connect(button, &BookmarkButton::signalClicked, this, &BookmarksMenu::toolbarEntryChosen);
+                m_toolbar->addWidget(button);
             } else {
                 QAction *entry = menuFor(item.parent)->addAction(installed ? plugin.icon : bookmarkIcon,
                                                                  MenuEntries::plainText(item.name));
@@ -176,29 +220,29 @@ void WndAMain::slotMenuBookmarks()
             submenus.insert(id, submenu);
         }
     }
-    fitBookmarkMenus();
+    fitMenus();
 }
 
-void WndAMain::fitBookmarkMenus()
+void BookmarksMenu::fitMenus()
 {
-    MenuFit::split(m_bookmarksMenu, MenuFit::entryLimit(m_bookmarksMenu, screen()));
-    if (!m_bookmarksToolbar->findChild<ToolbarOverflow *>()) {
+    MenuFit::split(m_menu, MenuFit::entryLimit(m_menu, m_window->screen()));
+    if (!m_toolbar->findChild<ToolbarOverflow *>()) {
         new ToolbarOverflow(
-            m_bookmarksToolbar,
+            m_toolbar,
             [](const QToolButton *button) {
                 const auto *bookmark = qobject_cast<const BookmarkButton *>(button);
                 return bookmark ? bookmark->id() : 0;
             },
             [this](int number) {
                 if (number > BookmarkEntryBase)
-                    slotToolbarBookmarks(number);
+                    Q_EMIT toolbarEntryChosen(number);
             });
     }
 }
 
-bool WndAMain::unlockBookmarks()
+bool BookmarksMenu::unlock()
 {
-    switch (unlockBookmarkFile(this, m_bm.m_bookmarkFile)) {
+    switch (unlockBookmarkFile(m_window, m_file)) {
     case BookmarkUnlock::NotLocked:
         return true;
     case BookmarkUnlock::Refused:
@@ -207,40 +251,36 @@ bool WndAMain::unlockBookmarks()
     case BookmarkUnlock::ReadFailed:
         break;
     }
-    reportBookmarkDamage(this, m_bm.m_bookmarkFile);
+    reportBookmarkDamage(m_window, m_file);
     return true;
 }
 
-void WndAMain::slotToolbarBookmarks(int id)
-{
-    slotPopupBookmarks(id);
-}
-
-void WndAMain::slotPopupBookmarks(int id)
+void BookmarksMenu::choose(int id)
 {
     // Shift held at the moment of the choice asks for a connection with
     // logging.
-    openBookmarkEntry(id, modifierQuery()().testFlag(Qt::ShiftModifier));
+    open(id, modifierQuery()().testFlag(Qt::ShiftModifier));
 }
 
-void WndAMain::openBookmarkEntry(int id, bool log)
+void BookmarksMenu::open(int id, bool log)
 {
-    BookmarkFile &file = m_bm.m_bookmarkFile;
-    BookmarkStore &store = m_bm.m_bookmarkStore;
+    BookmarkFile &file = m_file;
+    BookmarkStore &store = m_store;
 
     if (id == ManageEntry) {
-        if (!unlockBookmarks())
+        if (!unlock())
             return;
-        runBookmarkManager(this, file, m_container, [this] { slotPassword(); });
+        runBookmarkManager(m_window, file, m_container, [this] { changePassphrase(); });
         // Saved whatever closed the manager: a passphrase switched off only
         // reaches the file this way.
-        saveBookmarkFile(this, file);
-        m_bookmarkTimer->start(RebuildDelayMs);
+        saveBookmarkFile(m_window, file);
+        if (m_rebuildTimer)
+            m_rebuildTimer->start(RebuildDelayMs);
         return;
     }
 
     if (pluginSections(m_container).isEmpty()) {
-        ConsoleMessage::warning(this, tr("No administration plugin module loaded!"));
+        ConsoleMessage::warning(m_window, QCoreApplication::translate("WndAMain", "No administration plugin module loaded!"));
         return;
     }
     if (id <= BookmarkEntryBase)
@@ -255,17 +295,17 @@ void WndAMain::openBookmarkEntry(int id, bool log)
     if (item.savePassword) {
         const int section = findPluginSection(m_container, item.application);
         if (section < 0) {
-            ConsoleMessage::warning(this, tr("Unknown application"));
+            ConsoleMessage::warning(m_window, QCoreApplication::translate("WndAMain", "Unknown application"));
             return;
         }
         QString host = item.host;
         QString user = item.username;
         QString passwd = item.password;
-        actionConnect(section, host, user, passwd, log);
+        m_connectTo(section, host, user, passwd, log);
         return;
     }
 
-    ConnectDialog dialog(this, &m_container);
+    ConnectDialog dialog(m_window, &m_container);
     dialog.listApplications(item.application);
     dialog.setConnection(item.local, item.host, item.username, QString());
     if (dialog.exec() != QDialog::Accepted)
@@ -273,11 +313,11 @@ void WndAMain::openBookmarkEntry(int id, bool log)
     if (dialog.m_comboApp->currentIndex() < 0) {
         // No plug-in is offered for connecting: there is nothing to hand the
         // connection to.
-        ConsoleMessage::warning(this, tr("Unknown application"));
+        ConsoleMessage::warning(m_window, QCoreApplication::translate("WndAMain", "Unknown application"));
         return;
     }
     QString host = dialog.host();
     QString user = dialog.m_editUser->text();
     QString passwd = dialog.m_editPass->text();
-    actionConnect(dialog.selectedSection(), host, user, passwd, dialog.m_log);
+    m_connectTo(dialog.selectedSection(), host, user, passwd, dialog.m_log);
 }

@@ -1,0 +1,85 @@
+// The Bookmarks menu and the Bookmarks toolbar, with the bookmark store and
+// file they show: the start-up load, unlocking and saving the file, the
+// passphrase change, the rebuild from the store, and what their entries do
+// (run the bookmark manager, or ask for a connection to a bookmark's server
+// directly or through the connect dialog).
+#pragma once
+
+#include "bookmarkfile.h"
+#include "bookmarkstore.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class KontContainer;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QWidget;
+
+class BookmarksMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Hands a connection to the connect workflow: the plug-in's section,
+    // host, user, password and whether to log.
+    using ConnectRequest = std::function<void(int, QString &, QString &, QString &, bool)>;
+
+    // window is the parent of the dialogs and messages; menu and toolbar are
+    // filled from the store.
+    BookmarksMenu(QWidget *window, KontContainer &container, QMenu *menu, QToolBar *toolbar,
+                  ConnectRequest connectTo);
+    ~BookmarksMenu() override;
+
+    BookmarkStore &store() { return m_store; }
+    BookmarkFile &file() { return m_file; }
+
+    // Reads the file at start-up (asking for its passphrase when it is
+    // locked) and builds the menu and toolbar.
+    void load();
+    // Builds the menu and toolbar from the store again.
+    void rebuild();
+    // Changes, sets or removes the file's passphrase.
+    void changePassphrase();
+    // Asks for the passphrase of a locked bookmark file and reads the file;
+    // false when the user cancelled. True at once when nothing is locked.
+    bool unlock();
+    // What choosing the entry numbered id does; Shift held at this moment
+    // asks for a connection with logging.
+    void choose(int id);
+    // The same with the log flag given rather than read from the keyboard.
+    void open(int id, bool log);
+    // No rebuild is run from now on (the window is going).
+    void stopRebuilds();
+
+    // Reads the keyboard modifiers held at this moment; tests hold Shift
+    // through a stand-in. Null restores the system's.
+    using ModifierQuery = Qt::KeyboardModifiers (*)();
+    static void setModifierQuery(ModifierQuery query);
+
+Q_SIGNALS:
+    // A bookmark button of the toolbar, or its entry in the toolbar's
+    // overflow menu, was chosen.
+    void toolbarEntryChosen(int id);
+
+private:
+    // A bookmark menu that would run off the screen continues in "More..."
+    // submenus; the toolbar's overflow lists every hidden button.
+    void fitMenus();
+
+    QWidget *m_window;
+    KontContainer &m_container;
+    QMenu *m_menu;
+    QToolBar *m_toolbar;
+    ConnectRequest m_connectTo;
+    // Records shown in the Bookmarks menu and toolbar and edited by the
+    // bookmark manager.
+    BookmarkStore m_store;
+    // The file "_admin.bkm" in the home directory, which holds its own lock.
+    BookmarkFile m_file{m_store};
+    // The rebuild after the manager waits until the manager dialog is gone.
+    QTimer *m_rebuildTimer;
+};
