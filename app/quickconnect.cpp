@@ -201,12 +201,17 @@ void QuickConnectModel::setEntries(QList<QuickConnectEntry> entries)
         m_folded.push_back({FuzzyMatch::fold(entry.name), FuzzyMatch::fold(entry.host), FuzzyMatch::fold(entry.user),
                             lastFoldedWhere});
     }
+    showAll();
+    endResetModel();
+}
+
+void QuickConnectModel::showAll()
+{
     m_shown.resize(size_t(m_entries.size()));
     for (size_t i = 0; i < m_shown.size(); ++i)
         m_shown[i] = int(i);
     m_lastQuery.clear();
     m_lastMatched.clear();
-    endResetModel();
 }
 
 void QuickConnectModel::setQuery(const QString &query)
@@ -216,11 +221,7 @@ void QuickConnectModel::setQuery(const QString &query)
     beginResetModel();
     m_shown.clear();
     if (pattern.isEmpty()) {
-        m_shown.resize(size_t(m_entries.size()));
-        for (size_t i = 0; i < m_shown.size(); ++i)
-            m_shown[i] = int(i);
-        m_lastQuery.clear();
-        m_lastMatched.clear();
+        showAll();
         endResetModel();
         return;
     }

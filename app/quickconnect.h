@@ -94,6 +94,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    // Every entry, in order, as with an empty query.
+    void showAll();
     struct Folded
     {
         QString name;
