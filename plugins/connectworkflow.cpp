@@ -7,6 +7,7 @@
 #include "messagebox.h"
 #include "paintonlywait.h"
 #include "pluginregistry.h"
+#include "registrycache.h"
 #include "serverprobe.h"
 #include "unloadcountdown.h"
 #include "wndprogress.h"
@@ -82,7 +83,11 @@ void ConnectWorkflow::setCloseRequested(std::function<bool()> closeRequested)
 
 void ConnectWorkflow::scanPlugins()
 {
-    registerPlugins(m_container, pluginDirectory());
+    // Modules unchanged since an earlier start are not loaded again.
+    RegistryCache cache(RegistryCache::fileFor(pluginDirectory()));
+    registerPlugins(m_container, pluginDirectory(), &cache);
+    if (!cache.save())
+        qCInfo(lcPlugins).noquote() << QStringLiteral("could not write \"%1\"").arg(cache.file());
 }
 
 void ConnectWorkflow::releaseProbe()

@@ -1,4 +1,5 @@
 #include "pluginregistry.h"
+#include "registrycache.h"
 
 #include <tovan/kontcontainer.h>
 
@@ -41,41 +42,6 @@ QString refusal(const TovanInitInterface *record)
         return QStringLiteral("its \"%1\" lacks the init or the main function")
             .arg(QLatin1String(TOVAN_INIT_INTERFACE_SYMBOL));
     return QString();
-}
-
-// Copies the plug-in's own metadata (section 0 of its container) into its
-// section s. Missing integers and strings are still written, as 0 and "";
-// images only when present and not empty.
-void copyMetadata(KontContainer &target, int s, KontContainer *source)
-{
-    using namespace TovanKeys;
-    auto copyInt = [&](QLatin1String name) {
-        const qint32 value = source ? source->getInt(0, name, false, QString(), 0) : 0;
-        target.setRunInt(s, name, value);
-    };
-    auto copyString = [&](QLatin1String name) {
-        const QString value = source ? source->getString(0, name, false, QString(), QString())
-                                     : QString();
-        target.setRunString(s, name, value);
-    };
-    auto copyBytes = [&](QLatin1String name) {
-        int size = 0;
-        const char *bytes = source ? source->getData(0, name, &size) : nullptr;
-        if (bytes && size > 0)
-            target.setData(s, name, bytes, size);
-    };
-
-    for (QLatin1String name : {Id, MajorVersion, MinorVersion, BuildVersion, VextorVersion, QtVersion})
-        copyInt(name);
-    copyString(QtVersionStr);
-    copyInt(DefaultPort);
-    for (QLatin1String name : {Name, ShortName, FileName, Edition, Configuration, HelpFileName,
-                             HelpMenuItem})
-        copyString(name);
-    for (QLatin1String name : {MinimalWidth, MinimalHeight, PluginVersion, PluginMinVersion})
-        copyInt(name);
-    copyBytes(Icon16);
-    copyBytes(SplashScreen);
 }
 
 // Only the first registered plug-in of each name is offered in menus.
@@ -327,7 +293,33 @@ bool unloadModule(quintptr module)
     return false;
 }
 
-void registerPlugins(KontContainer &container, const QString &directory)
+namespace {
+
+// Loads a module, checks its interface record, reads its metadata and
+// unloads it again. False when it does not load at all: that may change
+// without the file changing (a library it needs is installed later), so
+// such a file is never remembered.
+bool examine(const QString &absolutePath, ModuleVerdict *verdict, quintptr *mainFunction,
+             quintptr *initFunction, QString *loadError)
+{
+    const quintptr module = load(absolutePath, loadError);
+    if (!module)
+        return false;
+    const TovanInitInterface *record = resolveInterface(module);
+    verdict->refusal = refusal(record);
+    verdict->registered = verdict->refusal.isEmpty();
+    if (verdict->registered) {
+        verdict->metadata = PluginMetadata::fromPlugin(record->initFunction());
+        *mainFunction = reinterpret_cast<quintptr>(record->mainFunction);
+        *initFunction = reinterpret_cast<quintptr>(record->initFunction);
+    }
+    unloadModule(module);
+    return true;
+}
+
+} // namespace
+
+void registerPlugins(KontContainer &container, const QString &directory, RegistryCache *cache)
 {
     const QString modulesKey = TovanKeys::Modules;
     if (!container.contains(0, modulesKey))
@@ -338,61 +330,72 @@ void registerPlugins(KontContainer &container, const QString &directory)
         dir.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
     // Files registered so far by device and inode: a second name of one file
     // (a hard link) is the same module again.
-    QHash<std::pair<dev_t, ino_t>, QString> registered;
+    QHash<std::pair<quint64, quint64>, QString> registered;
+    int loaded = 0;
+    int kept = 0;
     for (const QFileInfo &file : files) {
         if (file.completeSuffix().toLower() != QLatin1String("dll"))
             continue;
 
-        QString error;
-        const quintptr module = load(file.absoluteFilePath(), &error);
-        if (!module) {
-            reject(file.fileName(), error);
-            continue;
+        const QString fileName = file.fileName();
+        const QString absolutePath = file.absoluteFilePath();
+        ModuleFileIdentity identity;
+        const bool known = identity.read(QFile::encodeName(absolutePath));
+        ModuleVerdict examined;
+        quintptr mainFunction = 0;
+        quintptr initFunction = 0;
+        const ModuleVerdict *verdict = cache && known ? cache->find(fileName, identity) : nullptr;
+        if (verdict) {
+            ++kept;
+        } else {
+            QString error;
+            if (!examine(absolutePath, &examined, &mainFunction, &initFunction, &error)) {
+                reject(fileName, error);
+                continue;
+            }
+            ++loaded;
+            if (cache && known)
+                cache->remember(fileName, identity, examined);
+            verdict = &examined;
         }
-        const QString path = registryPathName(file.fileName());
 
-        const TovanInitInterface *record = resolveInterface(module);
-        const QString refused = refusal(record);
-        if (!refused.isEmpty()) {
-            reject(file.fileName(), refused);
-            unloadModule(module);
+        if (!verdict->registered) {
+            reject(fileName, verdict->refusal);
             continue;
         }
-        struct stat identity = {};
-        const bool known = ::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &identity) == 0;
-        const std::pair<dev_t, ino_t> key{identity.st_dev, identity.st_ino};
+        const std::pair<quint64, quint64> key{identity.device, identity.inode};
         if (known && registered.contains(key)) {
-            reject(file.fileName(), QStringLiteral("the same file as \"%1\", registered already").arg(registered.value(key)));
-            unloadModule(module);
+            reject(fileName, QStringLiteral("the same file as \"%1\", registered already").arg(registered.value(key)));
             continue;
         }
         if (known)
-            registered.insert(key, file.fileName());
+            registered.insert(key, fileName);
 
         const int s = container.runInt(0, modulesKey);
         container.setRunInt(0, modulesKey, s + 1);
-
-        KontContainer *metadata = record->initFunction();
-
-        container.setRunString(s, TovanKeys::Path, path);
-        container.setAddress(s, TovanKeys::MainFunction,
-                             reinterpret_cast<quintptr>(record->mainFunction));
-        container.setAddress(s, TovanKeys::InitFunction,
-                             reinterpret_cast<quintptr>(record->initFunction));
-        copyMetadata(container, s, metadata);
+        container.setRunString(s, TovanKeys::Path, registryPathName(fileName));
+        // The functions' addresses as the module had them while it was
+        // loaded for this scan; 0 for a module that was not loaded.
+        container.setAddress(s, TovanKeys::MainFunction, mainFunction);
+        container.setAddress(s, TovanKeys::InitFunction, initFunction);
+        verdict->metadata.writeTo(container, s);
         markFirstOfName(container, s);
         qCInfo(lcPlugins).noquote()
             << QStringLiteral("registered \"%1\" as section %2: \"%3\", application %4, version %5.%6, library %7")
-                   .arg(file.fileName())
+                   .arg(fileName)
                    .arg(s)
                    .arg(container.runString(s, TovanKeys::Name))
                    .arg(container.runInt(s, TovanKeys::Id))
                    .arg(container.runInt(s, TovanKeys::MajorVersion))
                    .arg(container.runInt(s, TovanKeys::MinorVersion))
                    .arg(container.runInt(s, TovanKeys::VextorVersion));
-
-        unloadModule(module);
     }
+    if (cache)
+        qCInfo(lcPlugins).noquote() << QStringLiteral("scan of \"%1\": %2 modules loaded, %3 known from \"%4\"")
+                                           .arg(dir.absolutePath())
+                                           .arg(loaded)
+                                           .arg(kept)
+                                           .arg(cache->file());
 }
 
 void releaseModule(quintptr module)

@@ -11,6 +11,7 @@
 #include <tovan/plugininterface.h>
 
 class KontContainer;
+class RegistryCache;
 
 // "tovan.plugins": each module registered or rejected (with the reason), each
 // load for a connection and each unload, and a module that stays in memory
@@ -25,7 +26,13 @@ Q_DECLARE_LOGGING_CATEGORY(lcPlugins)
 // grows by one per plug-in (it is set to 10000 first if absent). The user is
 // told nothing: files that are no plug-in are skipped, each with a warning
 // under lcPlugins that says why.
-void registerPlugins(KontContainer &container, const QString &directory);
+//
+// With a cache, a module file that is exactly the one met by an earlier scan
+// is not loaded again: what that scan learnt is used instead (its plug-in
+// section then holds 0 for "main_function" and "init_function" until the
+// module is loaded for a connection). The cache is told what this scan
+// learnt; saving it is the caller's affair.
+void registerPlugins(KontContainer &container, const QString &directory, RegistryCache *cache = nullptr);
 
 // Plug-ins get container sections from this one on; section 0's "modules"
 // holds the next free one.

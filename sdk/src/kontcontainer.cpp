@@ -1,5 +1,7 @@
 #include "tovan/kontcontainer.h"
 
+#include <utility>
+
 #include <QHash>
 #include <QSettings>
 #include <QVariant>
@@ -16,6 +18,21 @@ void KontData::store(const void *bytes, int size, const QString &settingsKey)
     if (size < 0 || (!bytes && size > 0))
         size = 0;
     m_data = size > 0 ? QByteArray(static_cast<const char *>(bytes), size) : QByteArray("");
+    if (settingsKey != QLatin1String("-"))
+        m_settingsKey = settingsKey;
+}
+
+void KontData::store(const QByteArray &bytes, const QString &settingsKey)
+{
+    // An array over foreign bytes (QByteArray::fromRawData) has no zero byte
+    // of its own after the last one: that one is copied.
+    QByteArray shared = bytes;
+    if (shared.isEmpty())
+        m_data = QByteArray("");
+    else if (!shared.data_ptr().d_ptr())
+        m_data = QByteArray(bytes.constData(), bytes.size());
+    else
+        m_data = std::move(shared);
     if (settingsKey != QLatin1String("-"))
         m_settingsKey = settingsKey;
 }
@@ -102,6 +119,16 @@ bool KontContainer::setData(int section, const QString &key, const void *bytes, 
         s.insert(key, KontData(bytes, size, QStringLiteral("-")));
     else
         r->store(bytes, size, QStringLiteral("-"));
+    return true;
+}
+
+bool KontContainer::setData(int section, const QString &key, const QByteArray &bytes)
+{
+    QHash<QString, KontData> &s = d->sections[section];
+    auto r = s.find(key);
+    if (r == s.end())
+        r = s.insert(key, KontData());
+    r->store(bytes, QStringLiteral("-"));
     return true;
 }
 

@@ -1,10 +1,13 @@
 #include "pluginregistry.h"
+#include "registrycache.h"
 #include "tovantest.h"
 
 #include <tovan/kontcontainer.h>
 #include <tovan/plugininterface.h>
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -80,14 +83,16 @@ QByteArray withFarProgramHeaders(bool overrun)
     return bytes;
 }
 
+using PluginLogLines = QStringList;
+
 struct Registry
 {
     KontContainer container;
-    explicit Registry(const QString &dir)
+    explicit Registry(const QString &dir, RegistryCache *cache = nullptr)
     {
         container.setRunInt(0, TovanKeys::Modules, First);
         container.setRunInt(0, TovanKeys::Instances, 20000);
-        registerPlugins(container, dir);
+        registerPlugins(container, dir, cache);
     }
     int modules() { return container.runInt(0, TovanKeys::Modules); }
     QStringList paths()
@@ -97,7 +102,40 @@ struct Registry
             result << container.runString(s, TovanKeys::Path);
         return result;
     }
+    // Every key the scan writes, but the function addresses, section by
+    // section: "key" for absent keys, "key=bytes" (hex) for present ones.
+    QStringList contents()
+    {
+        using namespace TovanKeys;
+        QStringList result;
+        for (int s = First; s < modules(); ++s) {
+            for (QLatin1String key : {Path, Id, MajorVersion, MinorVersion, BuildVersion, VextorVersion, QtVersion,
+                                      QtVersionStr, DefaultPort, Name, ShortName, FileName, Edition, Configuration,
+                                      HelpFileName, HelpMenuItem, MinimalWidth, MinimalHeight, PluginVersion,
+                                      PluginMinVersion, Icon16, SplashScreen, MenuItem}) {
+                int size = 0;
+                const char *bytes = container.getData(s, key, &size);
+                result << QStringLiteral("%1 %2").arg(s).arg(key)
+                              + (bytes ? QLatin1Char('=') + QString::fromLatin1(QByteArray(bytes, size).toHex()) : QString());
+            }
+        }
+        return result;
+    }
 };
+
+// The modules a scan loaded, from the unload each load is followed by.
+QStringList loadedModules(const PluginLogLines &lines)
+{
+    QStringList result;
+    static const QRegularExpression unloaded(QStringLiteral("^I unloaded \"(?:.*/)?([^/]*)\"$"));
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = unloaded.match(line);
+        if (match.hasMatch())
+            result << match.captured(1);
+    }
+    result.sort();
+    return result;
+}
 // Collects what the registry says under "tovan.plugins", every level shown.
 class PluginLog
 {
@@ -348,6 +386,107 @@ private Q_SLOTS:
         QCOMPARE(log.lines().filter(QStringLiteral("stays in memory")), QStringList());
         if (registers)
             QVERIFY(log.lines().contains(QStringLiteral("I unloaded \"%1\"").arg(dir.filePath(QStringLiteral("good.dll")))));
+    }
+
+    // A second scan with the cache loads only the modules that changed since
+    // the first, and registers exactly what a scan without it registers.
+    void cacheBetweenScans_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("loadedAgain");
+        const QStringList none;
+        const QStringList loadable{QStringLiteral("good.dll"), QStringLiteral("splash.dll"),
+                                   QStringLiteral("toolkit302.dll")};
+        QTest::newRow("nothing changed") << QStringLiteral("none") << none;
+        QTest::newRow("module written again") << QStringLiteral("rewrite") << QStringList{QStringLiteral("good.dll")};
+        QTest::newRow("module touched") << QStringLiteral("touch") << QStringList{QStringLiteral("splash.dll")};
+        QTest::newRow("another module renamed over it")
+            << QStringLiteral("rename") << QStringList{QStringLiteral("good.dll")};
+        QTest::newRow("module removed") << QStringLiteral("remove") << none;
+        QTest::newRow("module added") << QStringLiteral("add") << QStringList{QStringLiteral("sibling.dll")};
+        QTest::newRow("cache file damaged") << QStringLiteral("damage") << loadable;
+        QTest::newRow("cache file cut short") << QStringLiteral("cut") << loadable;
+        QTest::newRow("cache file empty") << QStringLiteral("empty") << loadable;
+    }
+
+    void cacheBetweenScans()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, loadedAgain);
+        QTemporaryDir dir;
+        QTemporaryDir cacheDir;
+        QVERIFY(stage(dir, {QStringLiteral("good.dll"), QStringLiteral("splash.dll"), QStringLiteral("toolkit302.dll"),
+                            QStringLiteral("junk.dll")}));
+        const QString cacheFile = cacheDir.filePath(QStringLiteral("tovan/plugins.cache"));
+        {
+            PluginLog log;
+            RegistryCache cache(cacheFile);
+            Registry first(dir.path(), &cache);
+            QCOMPARE(first.modules(), First + 2);
+            QVERIFY(cache.save());
+        }
+        QCOMPARE(QFileInfo(cacheFile).permissions() & 0x0077, QFileDevice::Permissions());
+        QCOMPARE(QFileInfo(QFileInfo(cacheFile).path()).permissions() & 0x0077, QFileDevice::Permissions());
+
+        const QString good = dir.filePath(QStringLiteral("good.dll"));
+        auto rewrite = [](const QString &path, qsizetype keep) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadWrite))
+                return false;
+            QByteArray bytes = file.readAll();
+            if (keep >= 0)
+                bytes.truncate(keep);
+            else
+                bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x20);
+            return file.resize(0) && file.seek(0) && file.write(bytes) == bytes.size();
+        };
+        if (change == QLatin1String("rewrite")) {
+            QTest::qWait(10); // another modification time, however coarse the file system's
+            QVERIFY(rewrite(good, QFileInfo(good).size()));
+        } else if (change == QLatin1String("touch")) {
+            QFile splash(dir.filePath(QStringLiteral("splash.dll")));
+            QVERIFY(splash.open(QIODevice::ReadWrite));
+            QVERIFY(splash.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        } else if (change == QLatin1String("rename")) {
+            QVERIFY(stage(dir, {QStringLiteral("good2.dll")}));
+            QVERIFY(::rename(QFile::encodeName(dir.filePath(QStringLiteral("good2.dll"))).constData(),
+                             QFile::encodeName(good).constData()) == 0);
+        } else if (change == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(good));
+        } else if (change == QLatin1String("add")) {
+            QVERIFY(stage(dir, {QStringLiteral("sibling.dll")}));
+        } else if (change == QLatin1String("damage")) {
+            QVERIFY(rewrite(cacheFile, -1));
+        } else if (change == QLatin1String("cut")) {
+            QVERIFY(rewrite(cacheFile, QFileInfo(cacheFile).size() - 3));
+        } else if (change == QLatin1String("empty")) {
+            QVERIFY(rewrite(cacheFile, 0));
+        }
+
+        QStringList expected;
+        QStringList refusals;
+        {
+            PluginLog log;
+            Registry reference(dir.path());
+            expected = reference.contents();
+            refusals = log.lines().filter(QStringLiteral("W rejected"));
+        }
+        PluginLog log;
+        RegistryCache cache(cacheFile);
+        Registry second(dir.path(), &cache);
+        QCOMPARE(loadedModules(log.lines()), loadedAgain);
+        QCOMPARE(second.contents(), expected);
+        // Refusals are told again, whether the module was loaded or not.
+        QCOMPARE(log.lines().filter(QStringLiteral("W rejected")), refusals);
+        QVERIFY(!mapped(dir.path()));
+
+        // Whatever the second scan learnt is kept for the third.
+        QVERIFY(cache.save());
+        PluginLog thirdLog;
+        RegistryCache again(cacheFile);
+        Registry third(dir.path(), &again);
+        QCOMPARE(loadedModules(thirdLog.lines()), QStringList());
+        QCOMPARE(third.contents(), expected);
     }
 
     // After an unload the module must really be gone; when it stays, the

@@ -53,6 +53,30 @@ private Q_SLOTS:
         QCOMPARE(c.getPointer<KontContainer>(0, QStringLiteral("desktop")), &c);
     }
 
+    // Bytes handed over as an array are shared, never the caller's own
+    // buffer: an array over foreign bytes is copied (and gets its zero).
+    void sharedBytes()
+    {
+        KontContainer c;
+        const QByteArray image(4096, 'x');
+        c.setData(1, QStringLiteral("image"), image);
+        int size = 0;
+        QCOMPARE(c.getData(1, QStringLiteral("image"), &size), image.constData());
+        QCOMPARE(size, 4096);
+
+        char foreign[4] = {'a', 'b', 'c', 'd'};
+        c.setData(1, QStringLiteral("raw"), QByteArray::fromRawData(foreign, 3));
+        foreign[0] = 'z';
+        foreign[3] = 'q';
+        const char *raw = c.getData(1, QStringLiteral("raw"), &size);
+        QCOMPARE(size, 3);
+        QCOMPARE(QByteArray(raw, 4), QByteArray("abc\0", 4));
+
+        c.setData(1, QStringLiteral("raw"), QByteArray());
+        QVERIFY(c.getData(1, QStringLiteral("raw"), &size));
+        QCOMPARE(size, 0);
+    }
+
     // Every getter's three cases: record present, absent without the
     // settings store, absent with it.
     void getters_data()

@@ -23,6 +23,8 @@ public:
 
     // Replaces the bytes. A settings key of "-" keeps the current one.
     void store(const void *bytes, int size, const QString &settingsKey);
+    // Same, sharing the array's bytes instead of copying them.
+    void store(const QByteArray &bytes, const QString &settingsKey);
 
     int size() const { return int(m_data.size()); }
     const char *data() const { return m_data.constData(); }
@@ -44,6 +46,9 @@ public:
     KontContainer &operator=(const KontContainer &) = delete;
 
     bool setData(int section, const QString &key, const void *bytes, int size);
+    // Same, sharing the array's bytes (Qt's implicit sharing) instead of
+    // copying them: cheap for large images kept in more than one place.
+    bool setData(int section, const QString &key, const QByteArray &bytes);
     bool setString(int section, const QString &key, const QString &text,
                    const QString &settingsKey, bool writeThrough);
     // Same, the text given as a zero-terminated string in the local 8-bit encoding.
