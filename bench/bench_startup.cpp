@@ -6,7 +6,11 @@
 //   bench_startup [runs]        (default 15 runs of each, in turn)
 //
 // The console runs from three folders: with 20 plug-ins (copies of the demo
-// plug-in), with none and with 100. Each run starts a program fresh from a
+// plug-in), with none and with 100. What the console remembers of its
+// plug-ins from one start to the next (in the user's cache folder) is there
+// for these runs, as on every start but the first after a plug-in changed;
+// that first start is measured apart, with 20 plug-ins and nothing
+// remembered, and printed for information. Each run starts a program fresh from a
 // private folder and HOME, under QT_QPA_PLATFORM (offscreen unless set), and
 // takes, until the program reports that its event loop first waits (the
 // console through its "tovan.startup" diagnostics), the wall time since the
@@ -227,7 +231,7 @@ int main(int argc, char **argv)
 
     const QByteArray homeBytes = QFile::encodeName(home);
     const auto replaced = [](const std::string &entry) {
-        for (const char *name : {"HOME=", "XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR=", "QT_LOGGING_RULES=",
+        for (const char *name : {"HOME=", "XDG_CONFIG_HOME=", "XDG_CACHE_HOME=", "XDG_RUNTIME_DIR=", "QT_LOGGING_RULES=",
                                  "QT_QPA_PLATFORM=", "LD_LIBRARY_PATH="})
             if (entry.rfind(name, 0) == 0)
                 return true;
@@ -252,9 +256,24 @@ int main(int argc, char **argv)
     for (const std::string &console : consoles)
         runOnce(console, env, consoleIdle);
 
+    // The first start after plug-ins were installed or changed: nothing is
+    // remembered from an earlier scan, so every module is loaded.
+    const QString remembered = dir.filePath(QStringLiteral("first-start-cache"));
+    std::vector<std::string> firstEnv = env;
+    firstEnv.push_back("XDG_CACHE_HOME=" + QFile::encodeName(remembered).toStdString());
+    const std::string &firstStartConsole = consoles[size_t(std::find(std::begin(PluginCounts), std::end(PluginCounts), ComparedCount) - std::begin(PluginCounts))];
+    std::vector<double> firstMs, firstCpu, firstMiB;
+
     std::vector<double> bareMs, bareCpu, bareMiB;
     std::vector<std::vector<double>> consoleMs(kinds), consoleCpu(kinds), consoleMiB(kinds);
     for (int i = 0; i < runs; ++i) {
+        QDir(remembered).removeRecursively();
+        const Sample f = runOnce(firstStartConsole, firstEnv, consoleIdle);
+        if (f.ms < 0)
+            return 1;
+        firstMs.push_back(f.ms);
+        firstCpu.push_back(f.cpuMs);
+        firstMiB.push_back(f.peakMiB);
         const Sample b = runOnce(bare, env, "idle");
         if (b.ms < 0)
             return 1;
@@ -292,6 +311,10 @@ int main(int argc, char **argv)
     }
     const double wallSlope = slope(counts, wall), cpuSlope = slope(counts, cpu);
     std::printf("  per plug-in                %8.3f ms          %8.3f ms\n", wallSlope, cpuSlope);
+    const double fm = median(firstMs), fc = median(firstCpu), fr = median(firstMiB);
+    std::printf("  first start, %3d plug-ins  %8.1f ms %5.2f x  %8.1f ms %5.2f x  %7.1f MiB %5.2f x\n"
+                "    (nothing remembered from an earlier start: every module is loaded, %.3f ms each)\n",
+                ComparedCount, fm, fm / bm, fc, fc / bc, fr, fr / br, (fc - cpu.front()) / ComparedCount);
     // Processor time decides: on a shared machine wall time mostly measures
     // the wait for a processor.
     const bool within = cc / bc <= TimeAim && cr / br <= MemoryAim && cpuSlope <= PerPluginAimMs;
