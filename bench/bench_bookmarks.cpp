@@ -4,6 +4,10 @@
 // line's bytes once, so raw Blowfish over that many bytes is the floor an
 // encrypted load or save can reach.
 //
+// The file's cipher runs on a thread of its own beside the line work, so each
+// figure is wall time, and the processor time of every thread of the process
+// in that round follows it in brackets.
+//
 // Run: bench_bookmarks [rounds] [--fastest] prints medians of the rounds, or
 //                                          the fastest round of each
 //      bench_bookmarks --profile WHAT N [B] runs only WHAT (load, save or
@@ -22,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -33,17 +38,66 @@ const QByteArray kPassphrase = "benchmark passphrase";
 // (steadier on a busy machine).
 double g_quantile = 0.5;
 
+// The processor time of the whole process, every thread, in milliseconds.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Wall and processor time of one figure: each the chosen quantile of its
+// own rounds.
+struct Time
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+class Rounds
+{
+public:
+    void start()
+    {
+        m_timer.start();
+        m_cpu = cpuMs();
+    }
+    void stop()
+    {
+        m_walls.push_back(static_cast<double>(m_timer.nsecsElapsed()) / 1e6);
+        m_cpus.push_back(cpuMs() - m_cpu);
+    }
+    Time result()
+    {
+        return {pick(m_walls), pick(m_cpus)};
+    }
+
+private:
+    static double pick(std::vector<double> &times)
+    {
+        std::sort(times.begin(), times.end());
+        return times[size_t(double(times.size() - 1) * g_quantile)];
+    }
+    QElapsedTimer m_timer;
+    double m_cpu = 0;
+    std::vector<double> m_walls;
+    std::vector<double> m_cpus;
+};
+
+Time timeRounds(int rounds, const std::function<void()> &run)
+{
+    Rounds times;
+    for (int r = 0; r < rounds; ++r) {
+        times.start();
+        run();
+        times.stop();
+    }
+    return times.result();
+}
+
 double medianMs(int rounds, const std::function<void()> &run)
 {
-    std::vector<double> times;
-    for (int r = 0; r < rounds; ++r) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[size_t(double(times.size() - 1) * g_quantile)];
+    return timeRounds(rounds, run).wall;
 }
 
 void unlock(BookmarkFile &file)
@@ -91,9 +145,9 @@ double modeMs(qsizetype bytes, int rounds, bool decrypt)
 struct Figures
 {
     double raw = 0;
-    double build = 0;   // encrypted bytes in memory
-    double save = 0;    // encrypted, to the disk
-    double load = 0;    // encrypted, from the disk
+    Time build;   // encrypted bytes in memory
+    Time save;    // encrypted, to the disk
+    Time load;    // encrypted, from the disk
 };
 
 Figures benchSize(const QString &dir, int bookmarks, int rounds)
@@ -112,32 +166,29 @@ Figures benchSize(const QString &dir, int bookmarks, int rounds)
     bool ok = true;
     const auto load = [&](const QString &path, bool isEncrypted) {
         int loaded = 0;
-        std::vector<double> times;
+        Rounds times;
         for (int r = 0; r < rounds; ++r) {
             // The store outlives the timing: freeing it is no part of a load.
             BookmarkStore in;
             BookmarkFile reader(in, path);
-            QElapsedTimer t;
-            t.start();
+            times.start();
             if (isEncrypted) {
                 unlock(reader);
             }
             ok = ok && reader.loadBookmarks({}) == BookmarkFile::Loaded;
-            times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+            times.stop();
             loaded = int(in.items.size() + in.folders.size());
         }
-        std::sort(times.begin(), times.end());
-        const double ms = times[size_t(double(times.size() - 1) * g_quantile)];
         ok = ok && loaded == records;
-        return ms;
+        return times.result();
     };
 
     // Interleaved, so that a busy machine slows all of them alike.
     f.raw = rawBlowfishMs(bytes, rounds);
     const double plainSave = medianMs(rounds, [&] { ok = ok && !plain.saveBookmarks().failed(); });
-    const double plainLoad = load(plainPath, false);
-    f.build = medianMs(rounds, [&] { encrypted.serialize(); });
-    f.save = medianMs(rounds, [&] { ok = ok && !encrypted.saveBookmarks().failed(); });
+    const double plainLoad = load(plainPath, false).wall;
+    f.build = timeRounds(rounds, [&] { encrypted.serialize(); });
+    f.save = timeRounds(rounds, [&] { ok = ok && !encrypted.saveBookmarks().failed(); });
     f.load = load(encPath, true);
     const double encMode = modeMs(bytes, rounds, false);
     const double decMode = modeMs(bytes, rounds, true);
@@ -150,9 +201,13 @@ Figures benchSize(const QString &dir, int bookmarks, int rounds)
     std::printf("  raw Blowfish (nettle, ECB) over the stream  %8.2f ms\n", f.raw);
     std::printf("  the feedback mode alone: encrypting         %8.2f ms  %5.2f x raw\n", encMode, encMode / f.raw);
     std::printf("                           decrypting         %8.2f ms  %5.2f x raw\n", decMode, decMode / f.raw);
-    std::printf("  encrypted load                              %8.2f ms  %5.2f x raw\n", f.load, f.load / f.raw);
-    std::printf("  encrypted save (to the disk, synced)        %8.2f ms  %5.2f x raw\n", f.save, f.save / f.raw);
-    std::printf("  encrypted save, bytes built in memory       %8.2f ms  %5.2f x raw\n", f.build, f.build / f.raw);
+    const auto print = [&f](const char *what, const Time &t) {
+        std::printf("  %-42s %8.2f ms  %5.2f x raw   (processor %6.2f ms, %4.2f x raw)\n", what, t.wall,
+                    t.wall / f.raw, t.cpu, t.cpu / f.raw);
+    };
+    print("encrypted load", f.load);
+    print("encrypted save (to the disk, synced)", f.save);
+    print("encrypted save, bytes built in memory", f.build);
     std::printf("  plain load                                  %8.2f ms\n", plainLoad);
     std::printf("  plain save (to the disk, synced)            %8.2f ms\n", plainSave);
     return f;
@@ -211,7 +266,8 @@ int main(int argc, char **argv)
     const Figures small = benchSize(dir.path(), 10000, rounds);
     const Figures large = benchSize(dir.path(), 100000, qMax(3, rounds / 3));
     std::printf("\n100,000 against 10,000: load %.1f x, save %.1f x, in-memory save %.1f x, raw Blowfish %.1f x\n",
-                large.load / small.load, large.save / small.save, large.build / small.build,
+                large.load.wall / small.load.wall, large.save.wall / small.save.wall,
+                large.build.wall / small.build.wall,
                 large.raw / small.raw);
     return 0;
 }

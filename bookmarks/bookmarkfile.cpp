@@ -1,5 +1,7 @@
 #include "bookmarkfile.h"
 
+#include "batchpipeline.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -277,33 +279,76 @@ bool appendAsciiLine(Bytes &out, RecordText field, const QString &text, bool enc
     return true;
 }
 
+// Encrypted lines travel in batches of about this size: small enough to stay
+// in the cache between the cipher and Base64, large enough that handing one
+// between threads costs nothing worth counting.
+constexpr qsizetype kBatchBytes = 64 * 1024;
+
+// Lines of an encrypted file, without their line ends, one after the other:
+// the stretch of the cipher stream they make up.
+struct LineBatch
+{
+    Bytes bytes;
+    std::vector<qsizetype> lengths;
+
+    void clear()
+    {
+        bytes.clear();
+        lengths.clear();
+    }
+    // Runs the cipher over the batch in one go: the stream runs on across
+    // lines, so the bytes are the same as line by line.
+    template <typename Transform>
+    void transform(Transform &&fn)
+    {
+        auto *data = reinterpret_cast<std::uint8_t *>(bytes.data());
+        for (qsizetype done = 0; done < bytes.size();) {
+            const int n = int(qMin<qsizetype>(bytes.size() - done, 1 << 30));
+            fn(data + done, n);
+            done += n;
+        }
+    }
+};
+
 // Writes record lines in file order. A plain line goes out at once; an
-// encrypted one waits in a batch, and each batch goes through the cipher in
-// one call (the stream runs on across lines, so the bytes are the same as
-// line by line), then into Base64 line by line.
+// encrypted one waits in a batch. The cipher works through the batches on a
+// thread of its own, one after the other (the stream is serial), while this
+// thread builds the next lines and writes the Base64 text of the batches the
+// cipher has finished.
 class LineWriter
 {
 public:
-    LineWriter(Bytes &out, BookmarkCipher *cipher) : m_out(out), m_cipher(cipher) {}
+    LineWriter(Bytes &out, BookmarkCipher *cipher)
+        : m_out(out)
+        , m_encrypted(cipher != nullptr)
+        , m_pipeline([cipher](LineBatch &batch) {
+            batch.transform([cipher](std::uint8_t *data, int n) { cipher->encrypt(data, n); });
+        })
+    {
+        if (m_encrypted)
+            m_batch = nextBatch();
+    }
 
     // Where the current line's bytes go.
-    Bytes &line() { return m_cipher ? m_batch : m_out; }
+    Bytes &line() { return m_encrypted ? m_batch->bytes : m_out; }
     void endLine()
     {
-        if (!m_cipher) {
+        if (!m_encrypted) {
             m_out.append(kLineEnd, 2);
             return;
         }
-        m_lengths.push_back(m_batch.size() - m_lineStart);
-        m_lineStart = m_batch.size();
-        if (m_batch.size() >= kBatchBytes)
-            flush();
+        m_batch->lengths.push_back(m_batch->bytes.size() - m_lineStart);
+        m_lineStart = m_batch->bytes.size();
+        if (m_batch->bytes.size() >= kBatchBytes) {
+            m_pipeline.submit(m_batch);
+            m_batch = nextBatch();
+            m_lineStart = 0;
+        }
     }
     void text(RecordText field, const QString &value)
     {
-        const bool encrypted = m_cipher != nullptr;
-        if (!appendAsciiLine(line(), field, value, encrypted))
-            line().append(textLine(field, value, encrypted));
+        if (!appendAsciiLine(line(), field, value, m_encrypted))
+            line().append(textLine(field, value, m_encrypted));
         endLine();
     }
     void number(QByteArrayView key, qint64 value)
@@ -312,18 +357,37 @@ public:
         line().appendNumber(value);
         endLine();
     }
+    // Writes out every line given so far.
     void flush()
     {
-        if (!m_cipher || m_lengths.empty())
+        if (!m_encrypted)
             return;
-        auto *bytes = reinterpret_cast<std::uint8_t *>(m_batch.data());
-        for (qsizetype done = 0; done < m_batch.size();) {
-            const int n = int(qMin<qsizetype>(m_batch.size() - done, 1 << 30));
-            m_cipher->encrypt(bytes + done, n);
-            done += n;
+        if (!m_batch->lengths.empty()) {
+            m_pipeline.submit(m_batch);
+            m_batch = nullptr;
         }
-        const std::uint8_t *p = bytes;
-        for (const qsizetype length : m_lengths) {
+        while (LineBatch *done = m_pipeline.take())
+            writeOut(done);
+        if (!m_batch)
+            m_batch = nextBatch();
+        m_lineStart = 0;
+    }
+
+private:
+    LineBatch *nextBatch()
+    {
+        LineBatch *batch = m_pipeline.acquire();
+        while (!batch) {
+            writeOut(m_pipeline.take());
+            batch = m_pipeline.acquire();
+        }
+        return batch;
+    }
+    // Base64 of each encrypted line, then its line end.
+    void writeOut(LineBatch *batch)
+    {
+        const std::uint8_t *p = reinterpret_cast<const std::uint8_t *>(batch->bytes.data());
+        for (const qsizetype length : batch->lengths) {
             char *target = m_out.room(4 * ((length + 2) / 3) + 1 + 2);
             const qsizetype n = base64EncodeInto(p, length, target);
             target[n] = '\r';
@@ -331,19 +395,14 @@ public:
             m_out.commit(n + 2);
             p += length;
         }
-        m_batch.clear();
-        m_lengths.clear();
-        m_lineStart = 0;
+        batch->clear();
+        m_pipeline.release(batch);
     }
 
-private:
-    // Small enough to stay in the cache between the cipher and Base64.
-    static constexpr qsizetype kBatchBytes = 64 * 1024;
-
     Bytes &m_out;
-    BookmarkCipher *m_cipher;
-    Bytes m_batch;
-    std::vector<qsizetype> m_lengths;
+    const bool m_encrypted;
+    BatchPipeline<LineBatch> m_pipeline;
+    LineBatch *m_batch = nullptr;
     qsizetype m_lineStart = 0;
 };
 
@@ -693,25 +752,31 @@ BookmarkFile::LoadResult BookmarkFile::parseData(const QByteArray &fileData, con
         }
     };
 
-    // Encrypted lines are decoded into one batch and decrypted in one call:
-    // the stream runs on across lines, so the bytes are the same as line by
-    // line. Only a header, which may re-key the cipher, ends a batch early.
-    Bytes batch;
-    std::vector<qsizetype> lengths;
-    const auto flush = [&] {
-        auto *bytes = reinterpret_cast<std::uint8_t *>(batch.data());
-        for (qsizetype done = 0; done < batch.size();) {
-            const int n = int(qMin<qsizetype>(batch.size() - done, 1 << 30));
-            m_cipher.decrypt(bytes + done, n);
-            done += n;
-        }
-        const char *p = batch.data();
-        for (const qsizetype length : lengths) {
+    // Encrypted lines are Base64-decoded here into batches, which the cipher
+    // decrypts on a thread of its own, one after the other, while this thread
+    // reads the records out of the batches it finished. The stream runs on
+    // across lines and batches, so the bytes are the same as line by line.
+    // Only a header, which may re-key the cipher, waits for every batch.
+    BatchPipeline<LineBatch> pipeline([this](LineBatch &batch) {
+        batch.transform([this](std::uint8_t *bytes, int n) { m_cipher.decrypt(bytes, n); });
+    });
+    const auto parseBatch = [&](LineBatch *done) {
+        const char *p = done->bytes.data();
+        for (const qsizetype length : done->lengths) {
             parse(QByteArrayView(p, length));
             p += length;
         }
-        batch.clear();
-        lengths.clear();
+        done->clear();
+        pipeline.release(done);
+    };
+    LineBatch *batch = nullptr;
+    const auto flush = [&] {
+        if (batch && !batch->lengths.empty()) {
+            pipeline.submit(batch);
+            batch = nullptr;
+        }
+        while (LineBatch *done = pipeline.take())
+            parseBatch(done);
     };
 
     bool cancelled = false;
@@ -736,12 +801,19 @@ BookmarkFile::LoadResult BookmarkFile::parseData(const QByteArray &fileData, con
             return true;
         }
         if (m_encrypted && !sealedFile) {
-            char *target = batch.room(line.size() + 1);
+            while (!batch) {
+                batch = pipeline.acquire();
+                if (!batch)
+                    parseBatch(pipeline.take());
+            }
+            char *target = batch->bytes.room(line.size() + 1);
             const qsizetype n = base64DecodeInto(line, reinterpret_cast<std::uint8_t *>(target));
-            batch.commit(n);
-            lengths.push_back(n);
-            if (batch.size() >= 64 * 1024)
-                flush();
+            batch->bytes.commit(n);
+            batch->lengths.push_back(n);
+            if (batch->bytes.size() >= kBatchBytes) {
+                pipeline.submit(batch);
+                batch = nullptr;
+            }
             return true;
         }
         if (isHeader(line, kHeaderPlain)) {
