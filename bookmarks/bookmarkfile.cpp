@@ -441,8 +441,10 @@ bool readBounded(QIODevice &device, QByteArray *data, qint64 limit)
     const qint64 left = device.isSequential() ? -1 : device.size() - device.pos();
     if (left > limit)
         return false;
-    // One byte more than expected, so that the end shows in one read.
-    data->resize(left >= 0 ? qsizetype(left) + 1 : 64 * 1024);
+    // One byte more than expected, so that the end shows in one read. Made
+    // to size: resize() would round a large file up to the next power of
+    // two, and the allocator maps blocks that big afresh every time.
+    *data = QByteArray(left >= 0 ? qsizetype(left) + 1 : 64 * 1024, Qt::Uninitialized);
     qsizetype size = 0;
     for (;;) {
         if (size == data->size())
