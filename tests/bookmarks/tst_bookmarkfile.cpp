@@ -112,6 +112,8 @@ private Q_SLOTS:
     void unusedIdsAreDropped_data();
     void unusedIdsAreDropped();
     void encryptedRoundTrip();
+    void encryptedBytesAtEveryStoreSize_data();
+    void encryptedBytesAtEveryStoreSize();
     void goldenEncryptedFile();
     void wrongPassphraseStaysLocked();
     void checkPassphraseResults_data();
@@ -286,6 +288,55 @@ void TestBookmarkFile::encryptedRoundTrip()
     reader.clearPassphrase();
     QVERIFY(!reader.saveBookmarks().failed());
     QVERIFY(readFile(path()).startsWith("decrypted:\r\n\r\nfolder:11\r\n"));
+}
+
+void TestBookmarkFile::encryptedBytesAtEveryStoreSize_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("no records") << 0 << 0;
+    QTest::newRow("one bookmark") << 1 << 1;
+    // The writer and the reader hand the stream on in pieces of 64 KiB.
+    // Sizes one bookmark apart go from one piece just short of full, to a
+    // full one that ends with the last line, to a second piece of any
+    // length after it.
+    QTest::newRow("around the first 64 KiB") << 560 << 680;
+    QTest::newRow("many pieces") << 3000 << 3000;
+}
+
+// Whatever the size of the store, the encrypted file holds exactly the plain
+// file's lines, each through encodeLine() in file order with one running
+// stream, and reads back whole.
+void TestBookmarkFile::encryptedBytesAtEveryStoreSize()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    BookmarkStore store;
+    BookmarkSample::fill(store, from - from % 20);
+    while (store.items.size() < from)
+        BookmarkSample::addWithPassword(store, QStringLiteral("extra"), 0, 2, QStringLiteral("pw"));
+    for (int size = from; size <= to; ++size) {
+        if (size > from)
+            BookmarkSample::addWithPassword(store, QStringLiteral("extra %1").arg(size), 0, 2, QStringLiteral("pw"));
+        BookmarkFile plain(store, path());
+        const QList<QByteArray> lines = plain.serialize().split('\n');
+        BookmarkCipher cipher;
+        cipher.setKey(md5Digest("P"));
+        QByteArray expected = "encrypted:" + encodeLine(cipher, kBookmarkCheckText, true) + "\r\n\r\n";
+        for (qsizetype i = 2; i < lines.size() - 1; ++i)
+            expected += encodeLine(cipher, lines.at(i).chopped(1), true) + "\r\n";
+
+        BookmarkFile writer(store, path());
+        writer.setPassphrase("P");
+        QCOMPARE(writer.saveBookmarks().status, BookmarkFile::SaveResult::Written);
+        QVERIFY2(readFile(path()) == expected, qPrintable(QStringLiteral("%1 bookmarks").arg(size)));
+
+        BookmarkStore loaded;
+        BookmarkFile reader(loaded, path());
+        QCOMPARE(reader.loadBookmarks(promptWith(reader, "P")), int(BookmarkFile::Loaded));
+        QCOMPARE(reader.unreadableLines(), 0);
+        QVERIFY2(loaded.sameContent(store), qPrintable(QStringLiteral("%1 bookmarks").arg(size)));
+    }
 }
 
 // A file written by an earlier build must stay readable: the initial vector
@@ -534,6 +585,10 @@ void TestBookmarkFile::damagedFileIsKeptAndReported_data()
     QTest::addColumn<QString>("told"); // how the lines are counted, when the row knows
     QTest::newRow("encrypted line cut in two") << "cut" << 2 << QString();
     QTest::newRow("encrypted line shortened") << "shortened" << 2 << QString();
+    // Folder 36's first bookmark's "host:" line, some 78 KB into the
+    // stream: 35 whole folders of 20 and that folder and bookmark before it.
+    QTest::newRow("encrypted line shortened past the first 64 KiB") << "shortened late" << 35 * 21 + 2
+                                                                    << QString();
     QTest::newRow("unknown key in a plain file") << "key" << 2 << "one line could not be read";
     QTest::newRow("not a bookmark file") << "notes" << 0 << "2 lines could not be read";
 }
@@ -552,15 +607,20 @@ void TestBookmarkFile::damagedFileIsKeptAndReported()
     } else if (damage == QLatin1String("notes")) {
         original = "my notes\nnot bookmarks\n";
     } else {
+        const bool late = damage.endsWith(QLatin1String(" late"));
         BookmarkStore written;
-        fillVaried(written);
+        if (late)
+            BookmarkSample::fill(written, 1000);
+        else
+            fillVaried(written);
         BookmarkFile writer(written, path());
         writer.setPassphrase("P");
         QVERIFY(!writer.saveBookmarks().failed());
         QList<QByteArray> lines = readFile(path()).split('\n');
         // Line 10 (0-based 9) is bookmark -1's "host:" line: folder 11 and
-        // bookmark -1 start before it, the bookmarks after it are lost.
-        QByteArray &line = lines[9];
+        // bookmark -1 start before it, the bookmarks after it are lost. In
+        // the large file, folders take 3 + 20 * 7 lines and start at line 3.
+        QByteArray &line = lines[late ? 2 + 35 * 143 + 3 + 4 : 9];
         if (damage == QLatin1String("cut"))
             line.insert(9, "\r\n");
         else
