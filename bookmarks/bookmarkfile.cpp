@@ -318,8 +318,11 @@ struct LineBatch
 class LineWriter
 {
 public:
-    LineWriter(Bytes &out, BookmarkCipher *cipher)
+    // sink, when given, gets the output a part at a time as it is finished,
+    // in order; what it has not had yet stays in out from streamed() on.
+    LineWriter(Bytes &out, BookmarkCipher *cipher, const BookmarkFile::OutputSink &sink)
         : m_out(out)
+        , m_sink(sink)
         , m_encrypted(cipher != nullptr)
         , m_pipeline([cipher](LineBatch &batch) {
             batch.transform([cipher](std::uint8_t *data, int n) { cipher->encrypt(data, n); });
@@ -335,6 +338,7 @@ public:
     {
         if (!m_encrypted) {
             m_out.append(kLineEnd, 2);
+            stream();
             return;
         }
         m_batch->lengths.push_back(m_batch->bytes.size() - m_lineStart);
@@ -372,8 +376,19 @@ public:
             m_batch = nextBatch();
         m_lineStart = 0;
     }
+    qsizetype streamed() const { return m_streamed; }
 
 private:
+    // Hands what is finished to the sink once there is enough of it.
+    void stream()
+    {
+        constexpr qsizetype kPart = 256 * 1024;
+        if (m_sink && m_out.size() - m_streamed >= kPart) {
+            m_sink(QByteArrayView(m_out.data() + m_streamed, m_out.size() - m_streamed));
+            m_streamed = m_out.size();
+        }
+    }
+
     LineBatch *nextBatch()
     {
         LineBatch *batch = m_pipeline.acquire();
@@ -397,9 +412,12 @@ private:
         }
         batch->clear();
         m_pipeline.release(batch);
+        stream();
     }
 
     Bytes &m_out;
+    const BookmarkFile::OutputSink &m_sink;
+    qsizetype m_streamed = 0;
     const bool m_encrypted;
     BatchPipeline<LineBatch> m_pipeline;
     LineBatch *m_batch = nullptr;
@@ -465,7 +483,7 @@ bool readBounded(QIODevice &device, QByteArray *data, qint64 limit)
 // Short writes are retried so that a failure surfaces as an error: a write
 // that stops half-way through (a full disk, a size limit) can otherwise
 // report success for the part it wrote.
-bool writeAll(QIODevice &device, const QByteArray &data, QString *errorString)
+bool writeAll(QIODevice &device, QByteArrayView data, QString *errorString)
 {
     qsizetype done = 0;
     while (done < data.size()) {
@@ -483,11 +501,10 @@ bool writeAll(QIODevice &device, const QByteArray &data, QString *errorString)
     return true;
 }
 
-// Writes data to path through a temporary file that replaces it only once
-// complete, readable by its owner only.
-bool saveWhole(const QString &path, const QByteArray &data, QString *errorString)
+// Opens a temporary file beside the file that file names, owner only; it
+// replaces the file only at commit().
+bool openSaveFile(QSaveFile &file, QString *errorString)
 {
-    QSaveFile file(path);
     // Unbuffered, so that every write reports what reached the file: a
     // buffered one that fails at the final flush still lets commit() replace
     // the old file with a truncated one.
@@ -501,15 +518,30 @@ bool saveWhole(const QString &path, const QByteArray &data, QString *errorString
         file.cancelWriting();
         return false;
     }
-    if (!writeAll(file, data, errorString)) {
-        file.cancelWriting();
-        return false;
-    }
+    return true;
+}
+
+bool commitSaveFile(QSaveFile &file, QString *errorString)
+{
     if (!file.commit()) {
         *errorString = file.errorString();
         return false;
     }
     return true;
+}
+
+// Writes data to path through a temporary file that replaces it only once
+// complete, readable by its owner only.
+bool saveWhole(const QString &path, const QByteArray &data, QString *errorString)
+{
+    QSaveFile file(path);
+    if (!openSaveFile(file, errorString))
+        return false;
+    if (!writeAll(file, data, errorString)) {
+        file.cancelWriting();
+        return false;
+    }
+    return commitSaveFile(file, errorString);
 }
 
 QByteArray readAll(const QString &path, qint64 limit)
@@ -929,6 +961,12 @@ QByteArray BookmarkFile::serialize()
 {
     if (m_sealed)
         return serializeSealed();
+    qsizetype streamed = 0;
+    return buildFile(OutputSink(), &streamed);
+}
+
+QByteArray BookmarkFile::buildFile(const OutputSink &sink, qsizetype *streamed)
+{
     const bool encrypted = m_encrypted;
     Bytes data;
     // About what the lines of a bookmark take, so that the buffer rarely grows.
@@ -945,7 +983,7 @@ QByteArray BookmarkFile::serialize()
     data.append(kLineEnd);
     data.append(kLineEnd);
 
-    LineWriter out(data, encrypted ? &m_cipher : nullptr);
+    LineWriter out(data, encrypted ? &m_cipher : nullptr, sink);
     // The records lie scattered in memory. Looked up a few at a time before
     // any is written, their cache misses overlap instead of queueing.
     constexpr qsizetype kAhead = 32;
@@ -976,6 +1014,7 @@ QByteArray BookmarkFile::serialize()
             writeRecord(out, m_store.order.at(i), items[i - start], folders[i - start]);
     }
     out.flush();
+    *streamed = out.streamed();
     return data.take();
 }
 
@@ -1009,50 +1048,71 @@ BookmarkFile::SaveResult BookmarkFile::saveBookmarks()
     }
     result.status = SaveResult::Failed;
 
-    const QByteArray data = serialize();
+    // A plain or encrypted file goes to the disk part by part while it is
+    // being built, so that the disk's work overlaps the cipher's. The
+    // sealed form is built whole first, and so is a file that replaces one
+    // this run could not read: that one is moved aside only once the new
+    // one is known to fit.
+    const bool streaming = !m_sealed && m_moveAsideTo.isEmpty();
+    QSaveFile file(m_path);
+    if (streaming && (!keepBackupIfDue(&result.errorString) || !openSaveFile(file, &result.errorString)))
+        return result;
+    qsizetype streamed = 0;
+    bool tooLarge = false;
+    bool writeFailed = false;
+    const auto sink = [&](QByteArrayView part) {
+        if (tooLarge || writeFailed)
+            return;
+        if (streamed + part.size() > m_sizeLimit) {
+            tooLarge = true;
+            return;
+        }
+        writeFailed = !writeAll(file, part, &result.errorString);
+        // Starts the disk on these pages now rather than at the final sync.
+        if (!writeFailed)
+            ::sync_file_range(file.handle(), streamed, part.size(), SYNC_FILE_RANGE_WRITE);
+        streamed += part.size();
+    };
+    qsizetype built = 0;
+    const QByteArray data = streaming ? buildFile(sink, &built) : serialize();
     if (data.isEmpty()) {
         // Only the sealed form can fail to build: its key needs memory.
         result.errorString = m_sealedError;
         return result;
     }
-    if (data.size() > m_sizeLimit) {
+    if (tooLarge || data.size() > m_sizeLimit) {
         result.errorString = tr("The bookmark file would take %1 MB, more than the %2 MB the console reads back, "
                                 "so it was left as it is.")
                                  .arg(sizeInMegabytes(data.size()), sizeInMegabytes(m_sizeLimit));
         return result;
     }
-
-    if (!m_moveAsideTo.isEmpty()) {
-        // The user said yes to replacing a file this run could not read: it
-        // is moved aside under a name of its own, never overwritten.
-        QString target = m_moveAsideTo;
-        for (int attempt = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++attempt)
-            target = m_moveAsideTo + QLatin1Char('-') + QString::number(attempt);
-        if (QFileInfo::exists(m_path)
-            && ::renameat2(AT_FDCWD, QFile::encodeName(m_path).constData(), AT_FDCWD,
-                           QFile::encodeName(target).constData(), RENAME_NOREPLACE)
-                != 0) {
-            result.errorString = tr("The bookmark file %1 could not be moved to %2 (%3), so it was left as it is.")
-                                     .arg(native(m_path), native(target),
-                                          QString::fromLocal8Bit(std::strerror(errno)));
+    if (streaming) {
+        if (!writeFailed)
+            sink(QByteArrayView(data).sliced(built));
+        if (writeFailed || !commitSaveFile(file, &result.errorString))
             return result;
+    } else {
+        if (!m_moveAsideTo.isEmpty()) {
+            // The user said yes to replacing a file this run could not read:
+            // it is moved aside under a name of its own, never overwritten.
+            QString target = m_moveAsideTo;
+            for (int attempt = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++attempt)
+                target = m_moveAsideTo + QLatin1Char('-') + QString::number(attempt);
+            if (QFileInfo::exists(m_path)
+                && ::renameat2(AT_FDCWD, QFile::encodeName(m_path).constData(), AT_FDCWD,
+                               QFile::encodeName(target).constData(), RENAME_NOREPLACE)
+                    != 0) {
+                result.errorString =
+                    tr("The bookmark file %1 could not be moved to %2 (%3), so it was left as it is.")
+                        .arg(native(m_path), native(target), QString::fromLocal8Bit(std::strerror(errno)));
+                return result;
+            }
+            m_keptCopy = target;
+            m_moveAsideTo.clear();
         }
-        m_keptCopy = target;
-        m_moveAsideTo.clear();
-    }
-
-    if (!m_backupKept && QFileInfo::exists(m_path) && asStrongAsNewFile(m_path)) {
-        QString error;
-        if (!keepBackup(&error)) {
-            result.errorString = tr("A copy of the bookmark file could not be kept as %1 (%2), so the file was "
-                                    "left as it is.")
-                                     .arg(native(backupPath()), error);
+        if (!keepBackupIfDue(&result.errorString) || !saveWhole(m_path, data, &result.errorString))
             return result;
-        }
     }
-
-    if (!saveWhole(m_path, data, &result.errorString))
-        return result;
     // From now on the file holds what this run wrote. The backup, if any,
     // stays the file as it was before, unless that is weaker than the new
     // one: the backup then becomes a copy of the new file.
@@ -1087,6 +1147,19 @@ bool BookmarkFile::asStrongAsNewFile(const QString &path) const
     BookmarkCipher cipher;
     cipher.setKey(m_passphraseDigest);
     return decodeLine(cipher, checkText) == QByteArrayView(kBookmarkCheckText);
+}
+
+bool BookmarkFile::keepBackupIfDue(QString *errorString)
+{
+    if (m_backupKept || !QFileInfo::exists(m_path) || !asStrongAsNewFile(m_path))
+        return true;
+    QString error;
+    if (keepBackup(&error))
+        return true;
+    *errorString = tr("A copy of the bookmark file could not be kept as %1 (%2), so the file was "
+                      "left as it is.")
+                       .arg(native(backupPath()), error);
+    return false;
 }
 
 bool BookmarkFile::keepBackup(QString *errorString)

@@ -142,6 +142,8 @@ public:
     // The file's bytes; re-keys the cipher from passphraseDigest first when
     // encrypting.
     QByteArray serialize();
+    // Gets the bytes of a file being built, a part at a time, in order.
+    using OutputSink = std::function<void(QByteArrayView part)>;
     // Writes serialize() to device; false with errorString on failure.
     bool writeBookmarks(QIODevice &device, QString *errorString);
 
@@ -257,6 +259,12 @@ private:
     // Copies the file to backupPath(), owner only, unless that was done
     // already in this run.
     bool keepBackup(QString *errorString);
+    // keepBackup() where the first save of a run keeps one; false with the
+    // message for the user when that fails.
+    bool keepBackupIfDue(QString *errorString);
+    // The plain or encrypted file's bytes. Parts of them go to sink as they
+    // are finished; streamed tells how many did, from the start.
+    QByteArray buildFile(const OutputSink &sink, qsizetype *streamed);
     // Whether the file at path holds what the next save writes under the
     // same protection or a stronger one.
     bool asStrongAsNewFile(const QString &path) const;

@@ -319,7 +319,10 @@ void TestBookmarkFile::encryptedBytesAtEveryStoreSize()
         if (size > from)
             BookmarkSample::addWithPassword(store, QStringLiteral("extra %1").arg(size), 0, 2, QStringLiteral("pw"));
         BookmarkFile plain(store, path());
-        const QList<QByteArray> lines = plain.serialize().split('\n');
+        const QByteArray plainBytes = plain.serialize();
+        QCOMPARE(plain.saveBookmarks().status, BookmarkFile::SaveResult::Written);
+        QVERIFY2(readFile(path()) == plainBytes, qPrintable(QStringLiteral("%1 bookmarks").arg(size)));
+        const QList<QByteArray> lines = plainBytes.split('\n');
         BookmarkCipher cipher;
         cipher.setKey(md5Digest("P"));
         QByteArray expected = "encrypted:" + encodeLine(cipher, kBookmarkCheckText, true) + "\r\n\r\n";
@@ -977,6 +980,17 @@ void TestBookmarkFile::sizeLimitHoldsBothWays()
     QCOMPARE(result.status, BookmarkFile::SaveResult::Failed);
     QVERIFY2(result.errorString.contains(QStringLiteral("MB")), qPrintable(result.errorString));
     QCOMPARE(readFile(path()), kExample);
+    // A file large enough to go to the disk in parts while it is built stops
+    // at the limit, plain or encrypted, and the old file stays whole.
+    BookmarkSample::fill(store, 5000);
+    for (const bool encrypted : {false, true}) {
+        if (encrypted)
+            file.setPassphrase("P");
+        file.setSizeLimit(file.serialize().size() / 2);
+        QCOMPARE(file.saveBookmarks().status, BookmarkFile::SaveResult::Failed);
+        QCOMPARE(readFile(path()), kExample);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({QStringLiteral("_admin.bkm")}));
+    }
 
     writeFile(path(), kExample + "\r\n");
     BookmarkStore over;
