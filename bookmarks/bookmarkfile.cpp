@@ -290,11 +290,27 @@ struct LineBatch
 {
     Bytes bytes;
     std::vector<qsizetype> lengths;
+    // A reader's batch starts as the lines' Base64 text, decoded into bytes
+    // by decode().
+    std::vector<QByteArrayView> texts;
+    qsizetype textSize = 0;
 
     void clear()
     {
         bytes.clear();
         lengths.clear();
+        texts.clear();
+        textSize = 0;
+    }
+    void decode()
+    {
+        bytes.reserve(textSize + 1);
+        for (const QByteArrayView text : texts) {
+            char *target = bytes.room(text.size() + 1);
+            const qsizetype n = base64DecodeInto(text, reinterpret_cast<std::uint8_t *>(target));
+            bytes.commit(n);
+            lengths.push_back(n);
+        }
     }
     // Runs the cipher over the batch in one go: the stream runs on across
     // lines, so the bytes are the same as line by line.
@@ -786,14 +802,19 @@ BookmarkFile::LoadResult BookmarkFile::parseData(const QByteArray &fileData, con
         }
     };
 
-    // Encrypted lines are Base64-decoded here into batches, which the cipher
-    // decrypts on a thread of its own, one after the other, while this thread
-    // reads the records out of the batches it finished. The stream runs on
-    // across lines and batches, so the bytes are the same as line by line.
-    // Only a header, which may re-key the cipher, waits for every batch.
-    BatchPipeline<LineBatch> pipeline([this](LineBatch &batch) {
-        batch.transform([this](std::uint8_t *bytes, int n) { m_cipher.decrypt(bytes, n); });
-    });
+    // Encrypted lines are gathered here into batches. One thread decodes
+    // their Base64 and the next decrypts them, each batch after the one
+    // before, while this thread reads the records out of the batches they
+    // finished. The stream runs on across lines and batches, so the bytes
+    // are the same as line by line. Only a header, which may re-key the
+    // cipher, waits for every batch. The data stays as it is until the last
+    // batch is back.
+    BatchPipeline<LineBatch> pipeline({[](LineBatch &batch) { batch.decode(); },
+                                       [this](LineBatch &batch) {
+                                           batch.transform([this](std::uint8_t *bytes, int n) {
+                                               m_cipher.decrypt(bytes, n);
+                                           });
+                                       }});
     const auto parseBatch = [&](LineBatch *done) {
         const char *p = done->bytes.data();
         for (const qsizetype length : done->lengths) {
@@ -805,7 +826,7 @@ BookmarkFile::LoadResult BookmarkFile::parseData(const QByteArray &fileData, con
     };
     LineBatch *batch = nullptr;
     const auto flush = [&] {
-        if (batch && !batch->lengths.empty()) {
+        if (batch && !batch->texts.empty()) {
             pipeline.submit(batch);
             batch = nullptr;
         }
@@ -840,11 +861,10 @@ BookmarkFile::LoadResult BookmarkFile::parseData(const QByteArray &fileData, con
                 if (!batch)
                     parseBatch(pipeline.take());
             }
-            char *target = batch->bytes.room(line.size() + 1);
-            const qsizetype n = base64DecodeInto(line, reinterpret_cast<std::uint8_t *>(target));
-            batch->bytes.commit(n);
-            batch->lengths.push_back(n);
-            if (batch->bytes.size() >= kBatchBytes) {
+            batch->texts.push_back(line);
+            batch->textSize += line.size();
+            // Four characters of Base64 carry three bytes.
+            if (batch->textSize >= kBatchBytes / 3 * 4) {
                 pipeline.submit(batch);
                 batch = nullptr;
             }
