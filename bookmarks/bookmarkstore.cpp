@@ -15,6 +15,40 @@ bool BookmarkFolder::sameRecord(const BookmarkFolder &other) const
     return name == other.name && id == other.id && parent == other.parent;
 }
 
+BookmarkItemTable::iterator BookmarkItemTable::insert(int id, BookmarkItem item)
+{
+    return emplace(id, std::move(item));
+}
+
+bool BookmarkItemTable::remove(int id)
+{
+    const qsizetype at = m_places.value(id, -1);
+    if (at < 0)
+        return false;
+    m_places.remove(id);
+    const qsizetype last = size() - 1;
+    if (at != last) {
+        m_records[at] = std::move(m_records[last]);
+        m_ids[at] = m_ids.at(last);
+        m_places[m_ids.at(at)] = at;
+    }
+    m_records.removeLast();
+    m_ids.removeLast();
+    return true;
+}
+
+void BookmarkItemTable::clear()
+{
+    *this = BookmarkItemTable();   // frees the room too, as QHash's does
+}
+
+void BookmarkItemTable::reserve(qsizetype records)
+{
+    m_records.reserve(records);
+    m_ids.reserve(records);
+    m_places.reserve(records);
+}
+
 int BookmarkStore::addItem(BookmarkItem item)
 {
     if (minItemId == std::numeric_limits<int>::min())

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 // Ids share one number space: 0 is the root "Bookmarks menu", 1 the root
 // "Bookmarks toolbar", 2 to 9 are never handed out, folders get 11 and up,
 // bookmarks -1 and down.
@@ -34,6 +36,98 @@ struct BookmarkItem
 
     // Equal in everything that is stored (link is not).
     bool sameRecord(const BookmarkItem &other) const;
+};
+
+// The bookmarks by id, offering the part of QHash's interface the program
+// uses. The records lie side by side in one list, and a small hash maps each
+// id to its place: a load of many records then writes memory in sequence
+// instead of at random spots of a table far larger than the processor's
+// cache. Iteration order is unspecified; removing a record moves the last
+// one into its place. As with QHash, adding a record may move the others.
+class BookmarkItemTable
+{
+    template <typename Table, typename Item>
+    class Iterator
+    {
+    public:
+        Iterator(Table *table, qsizetype at) : m_table(table), m_at(at) {}
+        int key() const { return m_table->m_ids.at(m_at); }
+        Item &value() const { return m_table->m_records[m_at]; }
+        Item &operator*() const { return value(); }
+        Item *operator->() const { return &value(); }
+        Iterator &operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        bool operator==(const Iterator &other) const { return m_at == other.m_at; }
+        bool operator!=(const Iterator &other) const { return m_at != other.m_at; }
+
+    private:
+        Table *m_table;
+        qsizetype m_at;
+    };
+
+public:
+    using iterator = Iterator<BookmarkItemTable, BookmarkItem>;
+    using const_iterator = Iterator<const BookmarkItemTable, const BookmarkItem>;
+
+    qsizetype size() const { return m_records.size(); }
+    bool isEmpty() const { return m_records.isEmpty(); }
+    bool contains(int id) const { return m_places.contains(id); }
+    BookmarkItem value(int id, const BookmarkItem &absent = {}) const
+    {
+        const qsizetype at = m_places.value(id, -1);
+        return at < 0 ? absent : m_records.at(at);
+    }
+
+    // Like QHash's: adds a default record when id has none.
+    BookmarkItem &operator[](int id) { return m_records[placeOf(id)]; }
+    BookmarkItem operator[](int id) const { return value(id); }
+    // Both replace the record id has, if any.
+    iterator insert(int id, BookmarkItem item);
+    template <typename... Args>
+    iterator emplace(int id, Args &&...args)
+    {
+        const qsizetype records = size();
+        const qsizetype at = placeOf(id, std::forward<Args>(args)...);
+        if (size() == records)
+            m_records[at] = BookmarkItem(std::forward<Args>(args)...);
+        return {this, at};
+    }
+    bool remove(int id);
+    void clear();
+    void reserve(qsizetype records);
+
+    iterator find(int id) { return {this, m_places.value(id, size())}; }
+    const_iterator find(int id) const { return constFind(id); }
+    const_iterator constFind(int id) const { return {this, m_places.value(id, size())}; }
+
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, size()}; }
+    const_iterator begin() const { return cbegin(); }
+    const_iterator end() const { return cend(); }
+    const_iterator cbegin() const { return {this, 0}; }
+    const_iterator cend() const { return {this, size()}; }
+
+private:
+    // The place of id's record, appending one made from args when it has none.
+    template <typename... Args>
+    qsizetype placeOf(int id, Args &&...args)
+    {
+        const qsizetype ids = m_places.size();
+        qsizetype &at = m_places[id];
+        if (m_places.size() != ids) {
+            at = m_records.size();
+            m_records.emplaceBack(std::forward<Args>(args)...);
+            m_ids.append(id);
+        }
+        return at;
+    }
+
+    QList<BookmarkItem> m_records;
+    QList<int> m_ids;                   // m_ids[i] is the id of m_records[i]
+    QHash<int, qsizetype> m_places;     // id to its place in both lists
 };
 
 struct BookmarkFolder
@@ -72,7 +166,7 @@ public:
 
     int maxFolderId = kInitialMaxFolderId;   // highest folder id handed out or read
     int minItemId = kInitialMinItemId;       // lowest bookmark id handed out or read
-    QHash<int, BookmarkItem> items;
+    BookmarkItemTable items;
     QHash<int, BookmarkFolder> folders;
     QList<int> order;
 };
