@@ -786,8 +786,8 @@ BookmarkFile::LoadResult BookmarkFile::parseData(const QByteArray &fileData, con
     m_currentItem = nullptr;
     m_currentFolder = nullptr;
 
-    // Room for the records a file of this size holds at most, give or take:
-    // far fewer rehashes, and a hash table costs only a few bytes a slot.
+    // Room for the records a file of this size holds at most, give or take,
+    // so that they are not moved as the store grows.
     m_store.items.reserve(m_store.items.size() + data.size() / 100);
 
     bool sawHeader = false;

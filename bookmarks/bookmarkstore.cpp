@@ -15,22 +15,38 @@ bool BookmarkFolder::sameRecord(const BookmarkFolder &other) const
     return name == other.name && id == other.id && parent == other.parent;
 }
 
-BookmarkItemTable::iterator BookmarkItemTable::insert(int id, BookmarkItem item)
+void BookmarkItemTable::setPlace(int id, qsizetype at)
 {
-    return emplace(id, std::move(item));
+    const qsizetype slot = nearSlot(id);
+    if (slot >= 0 && slot < m_near.size() && (m_near.at(slot) >= 0 || !m_far.contains(id))) {
+        m_near[slot] = at;
+        return;
+    }
+    // The array grows to an id only a few times the number of records away,
+    // so that one far id cannot make it huge.
+    if (slot >= m_near.size() && slot < 2 * size() + 1024 && !m_far.contains(id)) {
+        m_near.resize(slot + 1, -1);
+        m_near[slot] = at;
+        return;
+    }
+    m_far.insert(id, at);
 }
 
 bool BookmarkItemTable::remove(int id)
 {
-    const qsizetype at = m_places.value(id, -1);
+    const qsizetype at = placeOf(id);
     if (at < 0)
         return false;
-    m_places.remove(id);
+    const qsizetype slot = nearSlot(id);
+    if (slot >= 0 && slot < m_near.size() && m_near.at(slot) == at)
+        m_near[slot] = -1;
+    else
+        m_far.remove(id);
     const qsizetype last = size() - 1;
     if (at != last) {
         m_records[at] = std::move(m_records[last]);
         m_ids[at] = m_ids.at(last);
-        m_places[m_ids.at(at)] = at;
+        setPlace(m_ids.at(at), at);
     }
     m_records.removeLast();
     m_ids.removeLast();
@@ -46,7 +62,7 @@ void BookmarkItemTable::reserve(qsizetype records)
 {
     m_records.reserve(records);
     m_ids.reserve(records);
-    m_places.reserve(records);
+    m_near.reserve(records);
 }
 
 int BookmarkStore::addItem(BookmarkItem item)

@@ -39,11 +39,12 @@ struct BookmarkItem
 };
 
 // The bookmarks by id, offering the part of QHash's interface the program
-// uses. The records lie side by side in one list, and a small hash maps each
-// id to its place: a load of many records then writes memory in sequence
-// instead of at random spots of a table far larger than the processor's
-// cache. Iteration order is unspecified; removing a record moves the last
-// one into its place. As with QHash, adding a record may move the others.
+// uses. The records lie side by side in one list, and each id's place in it
+// is kept apart in a few bytes: a load of many records then writes memory in
+// sequence instead of at random spots of a table far larger than the
+// processor's cache. Iteration order is unspecified; removing a record moves
+// the last one into its place. As with QHash, adding a record may move the
+// others.
 class BookmarkItemTable
 {
     template <typename Table, typename Item>
@@ -74,24 +75,29 @@ public:
 
     qsizetype size() const { return m_records.size(); }
     bool isEmpty() const { return m_records.isEmpty(); }
-    bool contains(int id) const { return m_places.contains(id); }
+    bool contains(int id) const { return placeOf(id) >= 0; }
     BookmarkItem value(int id, const BookmarkItem &absent = {}) const
     {
-        const qsizetype at = m_places.value(id, -1);
+        const qsizetype at = placeOf(id);
         return at < 0 ? absent : m_records.at(at);
     }
 
     // Like QHash's: adds a default record when id has none.
-    BookmarkItem &operator[](int id) { return m_records[placeOf(id)]; }
+    BookmarkItem &operator[](int id)
+    {
+        const qsizetype at = placeOf(id);
+        return m_records[at < 0 ? add(id) : at];
+    }
     BookmarkItem operator[](int id) const { return value(id); }
     // Both replace the record id has, if any.
-    iterator insert(int id, BookmarkItem item);
+    iterator insert(int id, BookmarkItem item) { return emplace(id, std::move(item)); }
     template <typename... Args>
     iterator emplace(int id, Args &&...args)
     {
-        const qsizetype records = size();
-        const qsizetype at = placeOf(id, std::forward<Args>(args)...);
-        if (size() == records)
+        qsizetype at = placeOf(id);
+        if (at < 0)
+            at = add(id, std::forward<Args>(args)...);
+        else
             m_records[at] = BookmarkItem(std::forward<Args>(args)...);
         return {this, at};
     }
@@ -99,9 +105,9 @@ public:
     void clear();
     void reserve(qsizetype records);
 
-    iterator find(int id) { return {this, m_places.value(id, size())}; }
+    iterator find(int id) { return {this, endIfAbsent(placeOf(id))}; }
     const_iterator find(int id) const { return constFind(id); }
-    const_iterator constFind(int id) const { return {this, m_places.value(id, size())}; }
+    const_iterator constFind(int id) const { return {this, endIfAbsent(placeOf(id))}; }
 
     iterator begin() { return {this, 0}; }
     iterator end() { return {this, size()}; }
@@ -111,23 +117,37 @@ public:
     const_iterator cend() const { return {this, size()}; }
 
 private:
-    // The place of id's record, appending one made from args when it has none.
-    template <typename... Args>
-    qsizetype placeOf(int id, Args &&...args)
+    // Slot of id in m_near: bookmark ids are handed out downwards from -1.
+    static qsizetype nearSlot(int id) { return -qsizetype(id) - 1; }
+    // The place of id's record, or -1.
+    qsizetype placeOf(int id) const
     {
-        const qsizetype ids = m_places.size();
-        qsizetype &at = m_places[id];
-        if (m_places.size() != ids) {
-            at = m_records.size();
-            m_records.emplaceBack(std::forward<Args>(args)...);
-            m_ids.append(id);
-        }
+        const qsizetype slot = nearSlot(id);
+        if (slot >= 0 && slot < m_near.size() && m_near.at(slot) >= 0)
+            return m_near.at(slot);
+        return m_far.isEmpty() ? -1 : m_far.value(id, -1);
+    }
+    qsizetype endIfAbsent(qsizetype at) const { return at < 0 ? size() : at; }
+    void setPlace(int id, qsizetype at);
+    // Appends a record made from args for id, which has none, and returns its place.
+    template <typename... Args>
+    qsizetype add(int id, Args &&...args)
+    {
+        const qsizetype at = size();
+        m_records.emplaceBack(std::forward<Args>(args)...);
+        m_ids.append(id);
+        setPlace(id, at);
         return at;
     }
 
     QList<BookmarkItem> m_records;
-    QList<int> m_ids;                   // m_ids[i] is the id of m_records[i]
-    QHash<int, qsizetype> m_places;     // id to its place in both lists
+    QList<int> m_ids;               // m_ids[i] is the id of m_records[i]
+    // Where each id's record is. Most ids lie between -1 and minus a few times
+    // the number of records, and find their place in m_near, indexed by
+    // nearSlot(), -1 for none; ids beyond (left by deleting many records, or
+    // read from a crafted file) are in m_far instead. No id is in both.
+    QList<qsizetype> m_near;
+    QHash<int, qsizetype> m_far;
 };
 
 struct BookmarkFolder
