@@ -1004,8 +1004,8 @@ QByteArray BookmarkFile::buildFile(const OutputSink &sink, qsizetype *streamed)
     data.append(kLineEnd);
 
     LineWriter out(data, encrypted ? &m_cipher : nullptr, sink);
-    // The records lie scattered in memory. Looked up a few at a time before
-    // any is written, their cache misses overlap instead of queueing.
+    // The records' texts lie scattered in memory. Looked up a few at a time
+    // before any is written, their cache misses overlap instead of queueing.
     constexpr qsizetype kAhead = 32;
     const BookmarkItem *items[kAhead];
     const BookmarkFolder *folders[kAhead];
