@@ -52,7 +52,9 @@ namespace {
 using Bench::Clock;
 
 constexpr int PluginCounts[] = {0, 20, 100};
-constexpr int ComparedCount = 20; // the console held against the bare program
+constexpr size_t ComparedKind = 1; // the console held against the bare program
+constexpr int ComparedCount = PluginCounts[ComparedKind];
+static_assert(PluginCounts[0] == 0, "the first folder is the one without plug-ins");
 constexpr double TimeAim = 1.15;
 constexpr double MemoryAim = 1.2;
 constexpr double PerPluginAimMs = 0.3;
@@ -261,7 +263,7 @@ int main(int argc, char **argv)
     const QString remembered = dir.filePath(QStringLiteral("first-start-cache"));
     std::vector<std::string> firstEnv = env;
     firstEnv.push_back("XDG_CACHE_HOME=" + QFile::encodeName(remembered).toStdString());
-    const std::string &firstStartConsole = consoles[size_t(std::find(std::begin(PluginCounts), std::end(PluginCounts), ComparedCount) - std::begin(PluginCounts))];
+    const std::string &firstStartConsole = consoles[ComparedKind];
     std::vector<double> firstMs, firstCpu, firstMiB;
 
     std::vector<double> bareMs, bareCpu, bareMiB;
@@ -304,7 +306,7 @@ int main(int argc, char **argv)
         counts.push_back(PluginCounts[k]);
         wall.push_back(m);
         cpu.push_back(c);
-        if (PluginCounts[k] == ComparedCount) {
+        if (k == ComparedKind) {
             cc = c;
             cr = r;
         }

@@ -84,8 +84,9 @@ void ConnectWorkflow::setCloseRequested(std::function<bool()> closeRequested)
 void ConnectWorkflow::scanPlugins()
 {
     // Modules unchanged since an earlier start are not loaded again.
-    RegistryCache cache(RegistryCache::fileFor(pluginDirectory()));
-    registerPlugins(m_container, pluginDirectory(), &cache);
+    const QString directory = pluginDirectory();
+    RegistryCache cache(RegistryCache::fileFor(directory));
+    registerPlugins(m_container, directory, &cache);
     if (!cache.save())
         qCInfo(lcPlugins).noquote() << QStringLiteral("could not write \"%1\"").arg(cache.file());
 }

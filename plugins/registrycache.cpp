@@ -204,11 +204,6 @@ void PluginMetadata::writeTo(KontContainer &target, int s) const
         target.setData(s, SplashScreen, splash);
 }
 
-bool PluginMetadata::operator==(const PluginMetadata &other) const
-{
-    return ints == other.ints && strings == other.strings && icon == other.icon && splash == other.splash;
-}
-
 QString RegistryCache::fileFor(const QString &pluginDirectory)
 {
     const QFileInfo folder(pluginDirectory);
@@ -221,7 +216,7 @@ QString RegistryCache::fileFor(const QString &pluginDirectory)
          + QStringLiteral(".cache");
 }
 
-RegistryCache::RegistryCache(const QString &file) : m_file(file)
+RegistryCache::RegistryCache(const QString &file) : m_file(file), m_console(consoleIdentity())
 {
     read();
 }
@@ -263,7 +258,7 @@ void RegistryCache::read()
     QByteArray console;
     in >> magic >> version >> console;
     if (in.status() != QDataStream::Ok || magic != Magic || version != FormatVersion
-        || console != consoleIdentity())
+        || console != m_console)
         return;
     ImageTable images;
     in >> images.images() >> count;
@@ -283,7 +278,6 @@ void RegistryCache::read()
     if (!in.atEnd())
         return;
     m_read = std::move(entries);
-    m_readCount = int(m_read.size());
 }
 
 const ModuleVerdict *RegistryCache::find(const QString &fileName, const ModuleFileIdentity &identity)
@@ -320,7 +314,7 @@ bool RegistryCache::save()
             entryOut << it.key() << it->identity;
             writeVerdict(entryOut, it->verdict, images);
         }
-        out << Magic << FormatVersion << consoleIdentity() << images.images() << quint32(m_kept.size());
+        out << Magic << FormatVersion << m_console << images.images() << quint32(m_kept.size());
         out.writeRawData(entries.constData(), int(entries.size()));
         if (out.status() != QDataStream::Ok || entryOut.status() != QDataStream::Ok)
             return false;

@@ -55,7 +55,6 @@ struct PluginMetadata
     // Writes every key into section s: integers and strings always, each
     // image only when it is not empty.
     void writeTo(KontContainer &target, int s) const;
-    bool operator==(const PluginMetadata &other) const;
 };
 
 // The scan's answer for one module file that loaded: registered with its
@@ -91,9 +90,6 @@ public:
     // start the time to load the modules again.
     bool save();
 
-    // Number of entries read from the file (for tests and the log).
-    int readCount() const { return m_readCount; }
-
 private:
     struct Entry
     {
@@ -105,8 +101,8 @@ private:
     static QByteArray consoleIdentity();
 
     QString m_file;
+    QByteArray m_console;           // consoleIdentity(), once
     QHash<QString, Entry> m_read;   // as read from the file
     QHash<QString, Entry> m_kept;   // found or remembered in this scan
-    int m_readCount = 0;
     bool m_changed = false;
 };

@@ -83,8 +83,6 @@ QByteArray withFarProgramHeaders(bool overrun)
     return bytes;
 }
 
-using PluginLogLines = QStringList;
-
 struct Registry
 {
     KontContainer container;
@@ -124,7 +122,7 @@ struct Registry
 };
 
 // The modules a scan loaded, from the unload each load is followed by.
-QStringList loadedModules(const PluginLogLines &lines)
+QStringList loadedModules(const QStringList &lines)
 {
     QStringList result;
     static const QRegularExpression unloaded(QStringLiteral("^I unloaded \"(?:.*/)?([^/]*)\"$"));
