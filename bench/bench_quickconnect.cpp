@@ -49,8 +49,7 @@ Figures keystrokes(QLineEdit *edit, const QString &query, int runs)
             times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
     }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.front(), times[times.size() * 9 / 10]};
+    return figures(std::move(times));
 }
 
 } // namespace

@@ -21,14 +21,16 @@ namespace Bench {
 
 using Clock = std::chrono::steady_clock;
 
-// A private HOME and settings folder, made before the application object,
-// so a benchmark never touches the user's files.
+// A private HOME with its settings, data and cache folders, made before the
+// application object, so a benchmark never touches the user's files.
 inline QTemporaryDir &isolate()
 {
     static QTemporaryDir home;
     const QByteArray path = home.path().toLocal8Bit();
     ::setenv("HOME", path.constData(), 1);
     ::setenv("XDG_CONFIG_HOME", (path + "/.config").constData(), 1);
+    ::setenv("XDG_DATA_HOME", (path + "/.local/share").constData(), 1);
+    ::setenv("XDG_CACHE_HOME", (path + "/.cache").constData(), 1);
     ::setenv("XDG_RUNTIME_DIR", path.constData(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     return home;
