@@ -10,6 +10,8 @@
 
 #include <tovan/plugininterface.h>
 
+#include "moduleloader.h"
+
 class KontContainer;
 class RegistryCache;
 
@@ -91,24 +93,3 @@ QImage pluginIcon(const KontContainer &container, int section);
 // The "path" value for a file name: its local 8-bit form cut to 511 bytes,
 // dropping a multibyte character that the cut split.
 QString registryPathName(const QString &fileName);
-
-// Module handles are address-sized so they can be kept under "dll"; 0 means
-// no module. Always load by absolute path, never a bare name that a search
-// path could resolve elsewhere.
-quintptr loadModule(const QString &absolutePath);
-// The module's "init_interface" record, or null when it exports none.
-const TovanInitInterface *resolveInterface(quintptr module);
-// The absolute path a module was loaded from; empty for 0.
-QString modulePath(quintptr module);
-// Unloads and forgets the handle; 0 is ignored. Then checks that the module
-// really left memory and warns when it did not, saying why. False when it
-// stayed.
-bool unloadModule(quintptr module);
-// Whether a module file loaded by this absolute path is in memory.
-bool moduleInMemory(const QString &absolutePath);
-// The number of GNU unique symbols in a module's dynamic symbol table, which
-// pin it in memory for good; -1 when the file is no readable ELF object.
-int uniqueSymbolCount(const QString &path);
-// Forgets the handle but leaves the module mapped, for the end of the run,
-// when code of the module may still run while the rest is torn down.
-void releaseModule(quintptr module);

@@ -157,6 +157,34 @@ bool ModuleFileIdentity::operator==(const ModuleFileIdentity &other) const
         && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
 }
 
+const std::array<QLatin1String, PluginMetadata::IntCount> &PluginMetadata::intKeys()
+{
+    static const std::array<QLatin1String, IntCount> keys = [] {
+        std::array<QLatin1String, IntCount> k{};
+        int i = 0;
+        for (QLatin1String key : LeadingInts)
+            k[i++] = key;
+        k[i++] = DefaultPort;
+        for (QLatin1String key : TrailingInts)
+            k[i++] = key;
+        return k;
+    }();
+    return keys;
+}
+
+const std::array<QLatin1String, PluginMetadata::StringCount> &PluginMetadata::stringKeys()
+{
+    static const std::array<QLatin1String, StringCount> keys = [] {
+        std::array<QLatin1String, StringCount> k{};
+        int s = 0;
+        k[s++] = QtVersionStr;
+        for (QLatin1String key : Strings)
+            k[s++] = key;
+        return k;
+    }();
+    return keys;
+}
+
 PluginMetadata PluginMetadata::fromPlugin(KontContainer *source)
 {
     PluginMetadata metadata;

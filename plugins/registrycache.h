@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QLatin1String>
 #include <QString>
 #include <QtGlobal>
 
@@ -48,6 +49,15 @@ struct PluginMetadata
     std::array<QString, StringCount> strings;
     QByteArray icon;
     QByteArray splash;
+
+    // The keys of ints and strings, index by index.
+    static const std::array<QLatin1String, IntCount> &intKeys();
+    static const std::array<QLatin1String, StringCount> &stringKeys();
+
+    bool operator==(const PluginMetadata &other) const
+    {
+        return ints == other.ints && strings == other.strings && icon == other.icon && splash == other.splash;
+    }
 
     // Reads section 0 of the plug-in's own container; null gives all zeros
     // and empty strings.
