@@ -1,5 +1,9 @@
 #include "registrycache.h"
 
+#include "moduleimage.h"
+#include "modulerecord.h"
+#include "pluginregistry.h"
+
 #include <tovan/kontcontainer.h>
 #include <tovan/plugininterface.h>
 
@@ -9,17 +13,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
 
 constexpr quint32 Magic = 0x54504c43; // "TPLC"
-constexpr quint32 FormatVersion = 1;
+constexpr quint32 FormatVersion = 2;
 constexpr QDataStream::Version StreamVersion = QDataStream::Qt_6_0;
 // Far above anything real (a hundred plug-ins with large splash images take
 // a few megabytes); a larger file is not read at all.
@@ -44,21 +51,246 @@ qint64 nanoseconds(const struct timespec &time)
     return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
+// Only finds damage. With seed 0 the hash is the same in every process (no
+// per-process seed is mixed in); it may differ between Qt versions, but the
+// Qt version is part of the console identity and so of the file's name.
 quint64 checksum(const char *bytes, qsizetype size)
 {
     return quint64(qHashBits(bytes, size_t(size), 0));
 }
 
+bool statIdentity(const QByteArray &encodedPath, ModuleFileIdentity *identity)
+{
+    struct stat status;
+    if (::stat(encodedPath.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    identity->device = quint64(status.st_dev);
+    identity->inode = quint64(status.st_ino);
+    identity->size = qint64(status.st_size);
+    identity->modifiedNs = nanoseconds(status.st_mtim);
+    identity->changedNs = nanoseconds(status.st_ctim);
+    return true;
+}
+
 QDataStream &operator<<(QDataStream &out, const ModuleFileIdentity &identity)
 {
     return out << identity.device << identity.inode << identity.size << identity.modifiedNs
-               << identity.changedNs;
+               << identity.changedNs << identity.content;
 }
 
 QDataStream &operator>>(QDataStream &in, ModuleFileIdentity &identity)
 {
     return in >> identity.device >> identity.inode >> identity.size >> identity.modifiedNs
-              >> identity.changedNs;
+              >> identity.changedNs >> identity.content;
+}
+
+// Texts in the file came from modules, so they are only taken when showing
+// them raw could do no harm: what printableText() leaves as it is. Its cut
+// to a length is for display and no concern here.
+bool printable(const QString &text)
+{
+    return printableText(text, int(text.size())) == text;
+}
+
+bool printable(const ModuleVerdict &verdict)
+{
+    if (!verdict.registered)
+        return printable(verdict.refusal);
+    for (const QString &text : verdict.metadata.strings) {
+        if (!printable(text))
+            return false;
+    }
+    return true;
+}
+
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+void logNotUsed(const QString &what, const QString &why)
+{
+    qCInfo(lcPlugins).noquote() << QStringLiteral("plug-in cache not used: \"%1\" %2").arg(what, why);
+}
+
+// Whether a missing folder may be made in parent: only in a folder of this
+// user's. Root run with a user's HOME would otherwise leave folders in it
+// that the user can neither use nor remove.
+bool mayMakeIn(int parent)
+{
+    struct stat status;
+    return ::fstat(parent, &status) == 0 && status.st_uid == ::geteuid();
+}
+
+// Opens the folder at path, making it (mode 0700) and the missing folders
+// above it where that is allowed; -1 with errno set when that fails. The
+// folders above may be symbolic links (a cache folder kept on another disk).
+int openOrMakeFolder(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT)
+        return fd;
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return -1;
+    const int parent = openOrMakeFolder(slash > 0 ? path.left(slash) : QByteArray("/"));
+    if (parent < 0)
+        return -1;
+    const QByteArray name = path.mid(slash + 1);
+    if (!mayMakeIn(parent) || (::mkdirat(parent, name.constData(), 0700) != 0 && errno != EEXIST)) {
+        ::close(parent);
+        errno = ENOENT;
+        return -1;
+    }
+    const int made = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(parent);
+    return made;
+}
+
+// Opens the cache folder (made 0700 when missing) as a descriptor that all
+// reads and writes go through, so that what was checked is what is used;
+// -1 after logging why it is not used. Nothing is ever chmodded here: a
+// folder that was already there is taken as it is or not at all.
+int openFolder(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray name = path.mid(slash + 1);
+    if (slash < 0 || name.isEmpty() || name == "..") {
+        logNotUsed(folder, QStringLiteral("is no folder name"));
+        return -1;
+    }
+    const int parent = openOrMakeFolder(slash > 0 ? path.left(slash) : QByteArray("/"));
+    if (parent < 0) {
+        logNotUsed(folder, QStringLiteral("cannot be reached or made: %1").arg(errorText(errno)));
+        return -1;
+    }
+    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::openat(parent, name.constData(), flags);
+    QString why;
+    if (fd < 0 && errno == ENOENT) {
+        if (!mayMakeIn(parent))
+            why = QStringLiteral("is missing, and is not made in a folder of another user's");
+        else if (::mkdirat(parent, name.constData(), 0700) != 0 && errno != EEXIST)
+            why = QStringLiteral("cannot be made: %1").arg(errorText(errno));
+        else
+            fd = ::openat(parent, name.constData(), flags);
+    }
+    struct stat status;
+    if (fd < 0 && why.isEmpty()) {
+        const int openError = errno;
+        if (::fstatat(parent, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))
+            why = QStringLiteral("is a symbolic link");
+        else if (openError == ENOTDIR)
+            why = QStringLiteral("is not a folder");
+        else
+            why = QStringLiteral("cannot be opened: %1").arg(errorText(openError));
+    }
+    ::close(parent);
+    if (fd >= 0) {
+        if (::fstat(fd, &status) != 0)
+            why = QStringLiteral("cannot be looked at: %1").arg(errorText(errno));
+        else if (!S_ISDIR(status.st_mode))
+            why = QStringLiteral("is not a folder");
+        else if (status.st_uid != ::geteuid())
+            why = QStringLiteral("belongs to user %1, not to this user (%2)").arg(status.st_uid).arg(::geteuid());
+        else if (status.st_mode & (S_IWGRP | S_IWOTH))
+            why = QStringLiteral("can be written by others than its owner (mode %1)")
+                      .arg(int(status.st_mode & 07777), 4, 8, QLatin1Char('0'));
+    }
+    if (!why.isEmpty()) {
+        logNotUsed(folder, why);
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The whole of a regular file of this user's in the folder; empty, with why
+// when that is worth telling, when there is none or it is too large.
+QByteArray readFile(int folder, const QByteArray &name, QString *why)
+{
+    // Not through a symbolic link, and without blocking on a FIFO.
+    const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            *why = QStringLiteral("is a symbolic link");
+        else if (errno != ENOENT)
+            *why = QStringLiteral("cannot be opened: %1").arg(errorText(errno));
+        return QByteArray();
+    }
+    QByteArray bytes;
+    struct stat status;
+    if (::fstat(fd, &status) != 0) {
+        *why = QStringLiteral("cannot be looked at: %1").arg(errorText(errno));
+    } else if (!S_ISREG(status.st_mode)) {
+        *why = QStringLiteral("is not a plain file");
+    } else if (status.st_uid != ::geteuid()) {
+        *why = QStringLiteral("belongs to user %1, not to this user (%2)").arg(status.st_uid).arg(::geteuid());
+    } else if (status.st_size <= MaxFileBytes) {
+        // One byte more than the size said, to see a file that grew.
+        bytes.resize(qsizetype(status.st_size) + 1);
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += got;
+        }
+        if (done == qsizetype(status.st_size))
+            bytes.truncate(done);
+        else
+            bytes.clear();
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// Replaces the file in the folder with bytes, whole or not at all.
+//
+// Not QSaveFile: it resolves a symbolic link at the file's name and writes
+// the link's target (which, for root with a user's HOME, replaces a file of
+// the user's choosing with one of root's), and it finds the folder by path
+// again, so a folder swapped for a link after the checks would be followed.
+// Here the temporary file is created afresh in the checked folder's
+// descriptor, and the rename replaces whatever has the name, a link itself
+// rather than its target.
+bool writeFile(int folder, const QByteArray &name, const QByteArray &bytes)
+{
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 8; ++attempt) {
+        temporary = '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".new";
+        fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            break;
+        done += put;
+    }
+    bool ok = done == bytes.size() && ::fdatasync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::renameat(folder, temporary.constData(), folder, name.constData()) == 0;
+    if (!ok)
+        ::unlinkat(folder, temporary.constData(), 0);
+    return ok;
+}
+
+QByteArray &consoleIdentityOverride()
+{
+    static QByteArray identity;
+    return identity;
 }
 
 // Images are kept once per file however many plug-ins carry the same bytes
@@ -140,21 +372,18 @@ void readVerdict(QDataStream &in, ModuleVerdict &verdict, const ImageTable &imag
 
 bool ModuleFileIdentity::read(const QByteArray &encodedPath)
 {
-    struct stat status;
-    if (::stat(encodedPath.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    // The content after the status: a file changed in between gets the
+    // verdict on its new content, which a later scan checks against.
+    if (!statIdentity(encodedPath, this))
         return false;
-    device = quint64(status.st_dev);
-    inode = quint64(status.st_ino);
-    size = qint64(status.st_size);
-    modifiedNs = nanoseconds(status.st_mtim);
-    changedNs = nanoseconds(status.st_ctim);
-    return true;
+    content = moduleContentId(QFile::decodeName(encodedPath));
+    return !content.isEmpty();
 }
 
 bool ModuleFileIdentity::operator==(const ModuleFileIdentity &other) const
 {
     return device == other.device && inode == other.inode && size == other.size
-        && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+        && modifiedNs == other.modifiedNs && changedNs == other.changedNs && content == other.content;
 }
 
 const std::array<QLatin1String, PluginMetadata::IntCount> &PluginMetadata::intKeys()
@@ -238,42 +467,71 @@ QString RegistryCache::fileFor(const QString &pluginDirectory)
     QString path = folder.canonicalFilePath();
     if (path.isEmpty())
         path = folder.absoluteFilePath();
-    const QByteArray digest = QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha256);
+    // Named by the console build too: two builds sharing one plug-in folder
+    // would otherwise take turns replacing each other's file at every start.
+    // The files of other builds (older ones of a rebuilt console among them)
+    // are left alone; they are small, and deleting any of them only costs
+    // that build one start that examines its modules again.
+    auto digest = [](const QByteArray &bytes, int length) {
+        return QString::fromLatin1(
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).left(length).toHex());
+    };
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-         + QStringLiteral("/tovan/plugins-") + QString::fromLatin1(digest.left(10).toHex())
-         + QStringLiteral(".cache");
+         + QStringLiteral("/tovan/plugins-") + digest(QFile::encodeName(path), 10) + QLatin1Char('-')
+         + digest(consoleIdentity(), 6) + QStringLiteral(".cache");
 }
 
-RegistryCache::RegistryCache(const QString &file) : m_file(file), m_console(consoleIdentity())
+RegistryCache::RegistryCache(const QString &file)
+    : m_file(file), m_name(QFile::encodeName(QFileInfo(file).fileName())), m_console(consoleIdentity())
 {
-    read();
+    m_folder = openFolder(QFileInfo(file).absolutePath());
+    if (m_folder >= 0)
+        read();
+}
+
+RegistryCache::~RegistryCache()
+{
+    if (m_folder >= 0)
+        ::close(m_folder);
+}
+
+void RegistryCache::setConsoleIdentityForTesting(const QByteArray &identity)
+{
+    consoleIdentityOverride() = identity;
 }
 
 // What the answers also depend on besides the module file: the interface
 // this console expects, the toolkit it runs on, and the console's own build.
+// Worked out once per process: the code that runs is the program as it was
+// started, whatever has become of its file since.
 QByteArray RegistryCache::consoleIdentity()
 {
-    QByteArray identity = "interface " + QByteArray::number(int(TOVAN_INTERFACE_VERSION)) + " toolkit "
+    if (!consoleIdentityOverride().isEmpty())
+        return consoleIdentityOverride();
+    static const QByteArray identity = [] {
+        QByteArray text = "interface " + QByteArray::number(int(TOVAN_INTERFACE_VERSION)) + " toolkit "
                         + QByteArray::number(int(TOVAN_TOOLKIT_VERSION)) + " qt " + qVersion();
-    // The link's target rather than the link, which a tool that runs the
-    // program (a debugger, a profiler) may show as itself.
-    ModuleFileIdentity program;
-    if (program.read(QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget())))
-        identity += " program " + QByteArray::number(program.device) + ':' + QByteArray::number(program.inode)
+        // The link's target rather than the link, which a tool that runs the
+        // program (a debugger, a profiler) may show as itself.
+        ModuleFileIdentity program;
+        if (statIdentity(QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()), &program))
+            text += " program " + QByteArray::number(program.device) + ':' + QByteArray::number(program.inode)
                   + ':' + QByteArray::number(program.size) + ':' + QByteArray::number(program.modifiedNs);
+        return text;
+    }();
     return identity;
 }
 
 void RegistryCache::read()
 {
-    QFile file(m_file);
-    if (!file.open(QIODevice::ReadOnly))
+    QString why;
+    const QByteArray bytes = readFile(m_folder, m_name, &why);
+    if (!why.isEmpty()) {
+        qCInfo(lcPlugins).noquote() << QStringLiteral("plug-in cache \"%1\" not read: it %2").arg(m_file, why);
         return;
-    const qint64 size = file.size();
-    if (size < CheckBytes || size > MaxFileBytes)
-        return;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != size)
+    }
+    const qint64 size = bytes.size();
+    if (size < CheckBytes)
         return;
     quint64 stored = 0;
     std::memcpy(&stored, bytes.constData() + size - CheckBytes, CheckBytes);
@@ -301,6 +559,12 @@ void RegistryCache::read()
         readVerdict(in, entry.verdict, images);
         if (in.status() != QDataStream::Ok)
             return;
+        // One such text and the file is not to be trusted at all.
+        if (!printable(entry.verdict)) {
+            qCInfo(lcPlugins).noquote()
+                << QStringLiteral("plug-in cache \"%1\" not read: it holds a text with control characters").arg(m_file);
+            return;
+        }
         entries.insert(name, std::move(entry));
     }
     if (!in.atEnd())
@@ -310,6 +574,8 @@ void RegistryCache::read()
 
 const ModuleVerdict *RegistryCache::find(const QString &fileName, const ModuleFileIdentity &identity)
 {
+    if (identity.content.isEmpty())
+        return nullptr;
     const auto found = m_read.constFind(fileName);
     if (found == m_read.cend() || !(found->identity == identity))
         return nullptr;
@@ -319,12 +585,20 @@ const ModuleVerdict *RegistryCache::find(const QString &fileName, const ModuleFi
 void RegistryCache::remember(const QString &fileName, const ModuleFileIdentity &identity,
                              const ModuleVerdict &verdict)
 {
+    if (!printable(verdict)) {
+        // Not kept, nor anything found for the name before: the next start
+        // examines the module again.
+        m_kept.remove(fileName);
+        return;
+    }
     m_kept.insert(fileName, Entry{identity, verdict});
     m_changed = true;
 }
 
 bool RegistryCache::save()
 {
+    if (m_folder < 0)
+        return true;
     if (!m_changed && m_kept.size() == m_read.size())
         return true;
 
@@ -350,16 +624,7 @@ bool RegistryCache::save()
     const quint64 check = checksum(bytes.constData(), bytes.size());
     bytes.append(reinterpret_cast<const char *>(&check), CheckBytes);
 
-    // The folder is the user's own; the file only ever replaces itself whole.
-    const QString folder = QFileInfo(m_file).absolutePath();
-    if (!QDir().mkpath(folder))
-        return false;
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QSaveFile file(m_file);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (!file.commit())
+    if (!writeFile(m_folder, m_name, bytes))
         return false;
     m_read = m_kept;
     m_changed = false;

@@ -1,16 +1,22 @@
-// What the plug-in scan learnt about each module file, kept between runs so
-// that a start-up with unchanged modules loads none of them.
+// What the plug-in scan learnt about each older module file (one without a
+// metadata record, whose init function had to be run in a separate process
+// to learn its metadata), kept between runs so that a start-up with
+// unchanged modules examines none of them.
 //
-// Loading a module costs the dynamic loader about a third of a millisecond
-// (mapping it, matching its dependencies against the loaded libraries,
-// relocating it); its metadata function adds more. The answers only depend
-// on the module file itself and on this console, so they are kept in a file
-// under the user's cache folder, one per plug-in folder, and used again while
-// the module file is the very same: same device and inode, size, and
-// modification and status-change times to the nanosecond (the status-change
-// time cannot be set back by anyone but the clock). Any doubt about the file
-// (missing, damaged, written by another build of the console) means the scan
-// simply loads every module again and rewrites the file.
+// The answers only depend on the module file itself and on this console, so
+// they are kept in a file under the user's cache folder, one per plug-in
+// folder and console build, and used again while the module file is the very
+// same: same device and inode, size, modification and status-change times to
+// the nanosecond, and same content as moduleContentId() names it (a file
+// system with one-second times lets a module be rewritten with the same size
+// within the second the scan met it). Any doubt about the file (missing,
+// damaged, written by another build, holding a text no terminal should get)
+// means the scan simply examines every module again and rewrites the file.
+//
+// The file is a cache and nothing more: it is only used in a folder that
+// belongs to this user alone, never through a symbolic link, and written
+// without following one, so that a console run by root with a user's HOME
+// cannot be made to replace or change the mode of anything elsewhere.
 #pragma once
 
 #include <QByteArray>
@@ -32,8 +38,12 @@ struct ModuleFileIdentity
     qint64 size = 0;
     qint64 modifiedNs = 0;
     qint64 changedNs = 0;
+    // moduleContentId() of the file: "build-id:<hex>" or "sha256:<hex>". An
+    // identity without it never finds an entry in the cache.
+    QByteArray content;
 
-    // False when the file cannot be looked at.
+    // The status fields, then the content. False when the file cannot be
+    // looked at or read.
     bool read(const QByteArray &encodedPath);
     bool operator==(const ModuleFileIdentity &other) const;
 };
@@ -79,26 +89,46 @@ struct ModuleVerdict
 class RegistryCache
 {
 public:
-    // The cache file of one plug-in folder, under the user's cache folder.
+    // The cache file of one plug-in folder for this build of the console,
+    // in "tovan" under the user's cache folder.
     static QString fileFor(const QString &pluginDirectory);
 
-    // Reads the file; a missing, damaged or foreign file leaves the cache
-    // empty (and makes save() write a fresh one).
+    // Opens the file's folder, making it (mode 0700) when it is missing and
+    // the folder it goes in is this user's, and reads the file; a missing,
+    // damaged or foreign file leaves the cache empty (and makes save() write
+    // a fresh one). A folder that is a symbolic link, no folder, someone
+    // else's, or writable by others than its owner is not used at all: the
+    // cache stays empty, save() writes nothing, and why is logged once under
+    // lcPlugins at info level.
     explicit RegistryCache(const QString &file);
+    ~RegistryCache();
+    RegistryCache(const RegistryCache &) = delete;
+    RegistryCache &operator=(const RegistryCache &) = delete;
 
     const QString &file() const { return m_file; }
+    // False when the folder is not used (see the constructor).
+    bool isUsed() const { return m_folder >= 0; }
 
     // The verdict kept for this file name, or null when there is none for
     // a file of exactly this identity. A found entry is kept by save().
     const ModuleVerdict *find(const QString &fileName, const ModuleFileIdentity &identity);
+    // A verdict with a text that printableText() would change (control
+    // characters, line breaks, direction marks) is not kept: the reader
+    // refuses a file holding one, so such a module is examined at every
+    // start rather than spoiling the cache for every other one.
     void remember(const QString &fileName, const ModuleFileIdentity &identity, const ModuleVerdict &verdict);
 
     // Writes the entries found or remembered since construction, when they
-    // differ from what was read: entries of files that have gone are
-    // dropped. Atomic (a reader sees the old or the new file, never a
-    // part); false when it could not be written, which only costs the next
-    // start the time to load the modules again.
+    // differ from what was read: entries of files that have gone (not found
+    // nor remembered by this scan) are dropped. Atomic (a reader sees the
+    // old or the new file, never a part); false when it could not be
+    // written, which only costs the next start the time to examine the
+    // modules again. True without writing when the cache is not used.
     bool save();
+
+    // For tests: what this console takes as its own identity in place of
+    // the real one (see consoleIdentity()); empty gives the real one again.
+    static void setConsoleIdentityForTesting(const QByteArray &identity);
 
 private:
     struct Entry
@@ -111,6 +141,8 @@ private:
     static QByteArray consoleIdentity();
 
     QString m_file;
+    QByteArray m_name;              // the file's name in its folder, encoded
+    int m_folder = -1;              // the folder, opened; -1 when not used
     QByteArray m_console;           // consoleIdentity(), once
     QHash<QString, Entry> m_read;   // as read from the file
     QHash<QString, Entry> m_kept;   // found or remembered in this scan
