@@ -56,9 +56,10 @@ bool decodeRecord(const QByteArray &record, PluginMetadata *metadata, QString *e
         }
         // Keys of later SDKs are passed over.
     };
-    if (!why)
-        why = TovanRecord::parse(reinterpret_cast<const unsigned char *>(record.constData()),
-                                 std::size_t(record.size()), visit);
+    // The visit's own refusal must survive a record that is otherwise sound.
+    if (const char *unsound = TovanRecord::parse(reinterpret_cast<const unsigned char *>(record.constData()),
+                                                 std::size_t(record.size()), visit))
+        why = unsound;
     if (why) {
         if (error)
             *error = QString::fromLatin1(why);
