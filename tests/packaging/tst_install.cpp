@@ -263,11 +263,21 @@ private Q_SLOTS:
 
         const QString module = m_dir.filePath(QStringLiteral("pc/myplugin.dll"));
         QDir().mkpath(m_dir.filePath(QStringLiteral("pc")));
+        // The metadata record comes from the installed generator script, run
+        // by hand as docs/SDK.md shows.
+        const QString record = m_dir.filePath(QStringLiteral("pc/myplugin_record.cpp"));
+        const Outcome generated = run(fromBuild(TOVAN_CMAKE_COMMAND),
+                                      {QStringLiteral("-DOUTPUT=") + record, QStringLiteral("-DID=4242"),
+                                       QStringLiteral("-DMAJOR_VERSION=5"), QStringLiteral("-DMINOR_VERSION=3"),
+                                       QStringLiteral("-DNAME=My Server"), QStringLiteral("-P"),
+                                       m_prefix + QStringLiteral("/lib/cmake/TovanSDK/TovanPluginRecordGenerate.cmake")},
+                                      env);
+        QVERIFY2(generated.ok, qPrintable(generated.output));
         const Outcome built = run(fromBuild(TOVAN_CXX_COMPILER),
                                   QStringList{QStringLiteral("-std=c++17"), QStringLiteral("-fPIC"),
                                               QStringLiteral("-shared"), QStringLiteral("-Wall"),
                                               QStringLiteral("-Werror"), QStringLiteral("-o"), module,
-                                              fromBuild(TOVAN_OUTSIDE_PLUGIN_SOURCE)}
+                                              fromBuild(TOVAN_OUTSIDE_PLUGIN_SOURCE), record}
                                       + words,
                                   env);
         QVERIFY2(built.ok, qPrintable(built.output));

@@ -1,11 +1,15 @@
 // Builds the plug-in of docs/SDK.md the way an author outside this source
 // tree does (its own CMake project in a temporary folder, find_package
-// (TovanSDK), no flags of this project), then lets the console's registry
-// load it, runs instances in a workspace and in the console itself, and
-// checks that the module leaves memory and comes back as a new build.
+// (TovanSDK), no flags of this project), checks its metadata record, then
+// lets the console's registry load it, runs instances in a workspace and in
+// the console itself, and checks that the module leaves memory and comes
+// back as a new build.
 
+#include "elfsection.h"
 #include "greetingserver.h"
 #include "messagebox.h"
+#include "modulerecord.h"
+#include "moduleloader.h"
 #include "pluginregistry.h"
 #include "tovantest.h"
 #include "wndamain.h"
@@ -13,6 +17,7 @@
 #include <tovan/desktop.h>
 #include <tovan/kontcontainer.h>
 #include <tovan/plugininterface.h>
+#include <tovan/pluginrecord.h>
 #include <tovan/pluginwindow.h>
 
 #include <QDir>
@@ -125,12 +130,6 @@ bool registerAlone(const QString &module, const QString &folder, KontContainer &
     return true;
 }
 
-bool inMaps(const QString &path)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(path));
-}
-
 // The text of the label in the plug-in's window, which tells the builds apart.
 QString windowText(Desktop *desktop)
 {
@@ -216,6 +215,33 @@ private Q_SLOTS:
         QCOMPARE(console.runInt(PluginSection, TovanKeys::DefaultPort), 7300);
         QCOMPARE(console.runString(PluginSection, TovanKeys::Name), QStringLiteral("My Server"));
         QVERIFY(console.runBool(PluginSection, TovanKeys::MenuItem));
+    }
+
+    // The module carries the metadata record of its CMakeLists.txt in one
+    // section, which strip keeps: the metadata its init function returns.
+    void carriesRecord()
+    {
+        const QString stripped = m_dir.filePath(QStringLiteral("stripped.dll"));
+        QProcess strip;
+        strip.start(QStringLiteral("strip"), {QStringLiteral("-o"), stripped, m_module});
+        QVERIFY(strip.waitForFinished(60000));
+        QCOMPARE(strip.exitCode(), 0);
+        ModuleHandle module{loadModule(m_module)};
+        const TovanInitInterface *record = resolveInterface(module.handle);
+        QVERIFY(record && record->initFunction);
+        KontContainer *metadata = record->initFunction();
+        QCOMPARE(metadata->runInt(0, TovanKeys::Id), 4242);
+        QCOMPARE(metadata->runString(0, TovanKeys::Name), QStringLiteral("My Server"));
+        const PluginMetadata returned = PluginMetadata::fromPlugin(metadata);
+        for (const QString &file : {m_module, stripped}) {
+            QList<QByteArray> sections;
+            QVERIFY(ElfSection::sections(file, TovanRecord::SectionName, &sections));
+            QCOMPARE(sections.size(), 1);
+            PluginMetadata recorded;
+            QString error;
+            QVERIFY2(decodeRecord(sections.first(), &recorded, &error), qPrintable(error));
+            QVERIFY(recorded == returned);
+        }
     }
 
     // Every way an instance's window goes away ends the instance exactly
@@ -343,9 +369,9 @@ private Q_SLOTS:
             connectOnce();
             QCOMPARE(messages, QStringList());
             QCOMPARE(windowText(console.desktop()), expected);
-            QVERIFY(inMaps(module));
+            QVERIFY(moduleInMemory(module));
             QVERIFY(Desktop::closeWithDeletion(console.desktop()->windows().last()));
-            QTRY_VERIFY_WITH_TIMEOUT(!inMaps(module), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!moduleInMemory(module), 5000);
             QCOMPARE(console.container().getAddress(PluginSection, TovanKeys::Dll), quintptr(0));
 
             // The new build is written beside the old file and renamed over it.

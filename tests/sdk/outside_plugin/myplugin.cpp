@@ -1,9 +1,10 @@
-// A minimal plug-in module: publishes its metadata, opens one window per
-// connection and can ask the console to log in again.
+// A minimal plug-in module: opens one window per connection and can ask the
+// console to log in again. Its metadata is in CMakeLists.txt.
 
 #include <tovan/desktop.h>
 #include <tovan/kontcontainer.h>
 #include <tovan/plugininterface.h>
+#include <tovan/pluginrecord.h>
 #include <tovan/pluginwindow.h>
 
 #include <QCloseEvent>
@@ -87,23 +88,6 @@ private:
     QString m_user;
 };
 
-KontContainer *metadata()
-{
-    // Read once while the console registers the module, which is unloaded
-    // right after; the container must stay valid until then.
-    static KontContainer c;
-    using namespace TovanKeys;
-    c.setRunInt(0, Id, 4242); // application id the server sends in its greeting
-    c.setRunInt(0, MajorVersion, 5);
-    c.setRunInt(0, MinorVersion, 3);
-    c.setRunInt(0, VextorVersion, 20); // server communication library
-    c.setRunInt(0, BuildVersion, 1);
-    c.setRunInt(0, DefaultPort, 7300);
-    c.setRunString(0, Name, QStringLiteral("My Server"));
-    c.setRunString(0, FileName, QStringLiteral("myserver"));
-    return &c;
-}
-
 void start(int section, int instance, KontContainer *console)
 {
     auto *desktop = console->getPointer<Desktop>(0, TovanKeys::DesktopAddress);
@@ -112,4 +96,6 @@ void start(int section, int instance, KontContainer *console)
 
 } // namespace
 
-TOVAN_DECLARE_PLUGIN(metadata, start);
+// The init function is the one tovan_plugin_metadata() in CMakeLists.txt
+// writes: it returns the metadata of the module's record.
+TOVAN_DECLARE_PLUGIN(tovanRecordedMetadata, start);
