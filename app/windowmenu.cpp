@@ -180,6 +180,8 @@ void WindowMenu::rebuild()
             help->setEnabled(!file.isEmpty());
         }
     }
+    if (m_parts.pluginsAction)
+        m_parts.helpMenu->addAction(m_parts.pluginsAction);
     m_parts.helpMenu->addAction(m_parts.aboutAction);
 }
 

@@ -31,6 +31,7 @@ public:
         TToolBar *windowsToolbar = nullptr;
         QAction *disconnectAction = nullptr;   // enabled while a plug-in window is active
         QAction *aboutAction = nullptr;        // the last entry of the Help menu
+        QAction *pluginsAction = nullptr;      // the Help menu's entry before it
     };
 
     WindowMenu(const Parts &parts, QObject *parent);

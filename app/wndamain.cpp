@@ -4,6 +4,7 @@
 #include "connectworkflow.h"
 #include "externalclose.h"
 #include "messagebox.h"
+#include "pluginmanager.h"
 #include "pluginregistry.h"
 #include "quickconnect.h"
 #include "ttoolbar.h"
@@ -17,11 +18,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -69,6 +72,10 @@ QSize firstStartSize()
     const QSize free = screen->availableGeometry().size() - QSize(Margin, Margin + Frame);
     return free.boundedTo(QSize(1400, 1000)).expandedTo(QSize(640, 400));
 }
+
+// How long the word on refused modules stays once the user has the window
+// in front: long enough to read it after the connect dialog of a start.
+constexpr int RefusedNoticeMs = 15000;
 } // namespace
 
 void WndAMain::setPluginDirectory(const QString &dir)
@@ -106,7 +113,7 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     createMenus();
 
     m_windows = new WindowMenu({this, m_desktop, &m_container, m_windowMenu, m_helpMenu, m_windowsToolbar,
-                                m_disconnectAction, m_aboutAction},
+                                m_disconnectAction, m_aboutAction, m_pluginsAction},
                                this);
     connect(m_windows, &WindowMenu::helpRequested, this, &WndAMain::slotHelp);
     slotMenuWindow();
@@ -129,6 +136,7 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
     statusBar()->addWidget(ready, 1);
 
     m_connect->scanPlugins();
+    noticeRefusedModules();
     if (pluginSections(m_container).isEmpty()) {
         m_connectAction->setEnabled(false);
         m_quickConnectAction->setEnabled(false);
@@ -184,6 +192,8 @@ void WndAMain::createActions()
     m_aboutAction = new QAction(tr("&About"), this);
     m_aboutAction->setIconText(tr("About this Application"));
     m_aboutAction->setToolTip(tr("About this Application"));
+    m_pluginsAction = new QAction(tr("&Plug-ins..."), this);
+    m_pluginsAction->setToolTip(tr("Lists every plug-in module file and why a module was refused"));
 }
 
 // Created in this order, then placed as the last run left them.
@@ -219,6 +229,7 @@ void WndAMain::connectSignals()
     connect(m_desktop, &Desktop::signalReconnect, this,
             qOverload<int, QString &, QString &, QString &, bool>(&WndAMain::actionConnect));
     connect(m_aboutAction, &QAction::triggered, this, &WndAMain::slotAboutAbout);
+    connect(m_pluginsAction, &QAction::triggered, this, &WndAMain::slotPlugins);
     connect(m_exitAction, &QAction::triggered, this, &WndAMain::slotActionQuit);
     connect(m_disconnectAction, &QAction::triggered, this, &WndAMain::slotActionDisconnect);
     connect(m_connectAction, &QAction::triggered, this, &WndAMain::slotActionConnect);
@@ -504,6 +515,54 @@ QList<QToolBar *> WndAMain::toolBarsIn(Qt::ToolBarArea area) const
         if (!toolbar->isFloating() && toolBarArea(toolbar) == area && toolbar->parentWidget() == this)
             inArea.append(toolbar);
     return inArea;
+}
+
+// ---- refused plug-in modules --------------------------------------------------
+
+// A user whose module was refused would otherwise only miss its entry in the
+// connect dialog. The word stands where "Ready." does: status tips cover it
+// for a while like that one, and a message would be gone with the first.
+void WndAMain::noticeRefusedModules()
+{
+    const int refused = m_connect->plugins().refusedCount();
+    if (refused == 0)
+        return;
+    auto *ready = statusBar()->findChild<QLabel *>(QStringLiteral("ready"));
+    auto *notice = new QWidget(statusBar());
+    notice->setObjectName(QStringLiteral("refused modules"));
+    auto *layout = new QHBoxLayout(notice);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *sign = new QLabel(notice);
+    const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    sign->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this)
+                        .pixmap(QSize(side, side), devicePixelRatio()));
+    // One module has a text of its own: the built-in English has no plural
+    // forms, and the translations choose theirs for every other number.
+    auto *text = new QLabel(refused == 1 ? tr("One plug-in module was refused: see Help > Plug-ins.")
+                                         : tr("%n plug-in modules were refused: see Help > Plug-ins.", nullptr, refused),
+                            notice);
+    text->setObjectName(QStringLiteral("refused modules text"));
+    layout->addWidget(sign);
+    layout->addWidget(text, 1);
+    notice->setAccessibleName(text->text());
+    statusBar()->insertWidget(0, notice, 1);
+    if (ready) {
+        ready->hide();
+        connect(notice, &QObject::destroyed, ready, &QWidget::show);
+    }
+    m_refusedNotice = notice;
+}
+
+void WndAMain::changeEvent(QEvent *event)
+{
+    // The time runs from the first moment the window is in front, not from
+    // its construction: the connect dialog of a start may cover it longer.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_refusedNotice
+        && !m_refusedNoticeTimed) {
+        m_refusedNoticeTimed = true;
+        QTimer::singleShot(RefusedNoticeMs, m_refusedNotice.data(), &QObject::deleteLater);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 // ---- closing ----------------------------------------------------------------

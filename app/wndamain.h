@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 
@@ -42,6 +43,7 @@ public:
     QAction *connectAction() const { return m_connectAction; }
     QAction *disconnectAction() const { return m_disconnectAction; }
     QAction *quickConnectAction() const { return m_quickConnectAction; }
+    QAction *pluginsAction() const { return m_pluginsAction; }
     QMenu *bookmarksMenu() const { return m_bookmarksMenu; }
     QMenu *settingsMenu() const { return m_settingsMenu; }
     QMenu *windowMenu() const { return m_windowMenu; }
@@ -77,6 +79,9 @@ public Q_SLOTS:
     void slotPassword();
     void slotActionQuit();
     void slotAboutAbout();
+    // The Plug-ins dialog: every module file the scan met and why any was
+    // refused.
+    void slotPlugins();
     void slotToolBars();
     void slotMenuWindow();
     void slotHelp();
@@ -104,6 +109,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // The constructor's steps, in the order it takes them.
@@ -119,6 +125,9 @@ private:
     void restoreToolbars();
     QList<QToolBar *> toolBarsIn(Qt::ToolBarArea area) const;
     void saveToolbar(QToolBar *toolbar, const QString &path, bool withX);
+    // The status bar's word that modules were refused, when any was.
+    void noticeRefusedModules();
+    void openPluginsDialog(QWidget *parent);
 
     QMenu *m_actionMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
@@ -131,6 +140,7 @@ private:
     QAction *m_exitAction = nullptr;
     QAction *m_aboutAction = nullptr;
     QAction *m_quickConnectAction = nullptr;
+    QAction *m_pluginsAction = nullptr;
     OpenSessions *m_sessions = nullptr;
     QAction *m_bookmarksMenuAction = nullptr; // the "&Bookmarks" entry of the menu bar
     // The Window menu, the Windows toolbar and the Help menu's plug-in entry.
@@ -149,4 +159,9 @@ private:
     // Probe, progress, starting plug-ins and unloading their modules; the
     // connect slots forward to it.
     ConnectWorkflow *m_connect = nullptr;
+
+    // Stands in for "Ready." while it lasts; gone once the user opened the
+    // Plug-ins dialog or had the window in front for a while.
+    QPointer<QWidget> m_refusedNotice;
+    bool m_refusedNoticeTimed = false;
 };

@@ -1,12 +1,14 @@
 // The main window's Settings and Help entries: the options dialog, the
-// active plug-in's help and the about dialog.
+// active plug-in's help, the Plug-ins dialog and the about dialog.
 #include "wndamain.h"
 
+#include "connectworkflow.h"
 #include "helpviewer.h"
 #include "languages.h"
 #include "messagebox.h"
 #include "pixmaps.h"
 #include "pluginregistry.h"
+#include "pluginsdialog.h"
 #include "tdlgabout.h"
 #include "tdlgsettings.h"
 #include "tovan/desktop.h"
@@ -100,10 +102,25 @@ void WndAMain::slotHelp()
         openHelpFile(QDir(languageFolder()).absoluteFilePath(file));
 }
 
+void WndAMain::slotPlugins()
+{
+    openPluginsDialog(this);
+}
+
+void WndAMain::openPluginsDialog(QWidget *parent)
+{
+    // Seen: the status bar need not say it any more.
+    delete m_refusedNotice;
+    PluginsDialog dialog(m_connect->plugins(), parent);
+    dialog.exec();
+}
+
 void WndAMain::slotAboutAbout()
 {
     TDlgAbout dialog(this, QString(), true);
     dialog.PushButton17->setMinimumSize(80, 30);
+    dialog.m_pbPlugins->setMinimumSize(80, 30);
+    connect(dialog.m_pbPlugins, &QPushButton::clicked, &dialog, [this, &dialog] { openPluginsDialog(&dialog); });
 
     QTreeWidget *list = dialog.m_lvModules;
     for (const int section : pluginSections(m_container)) {

@@ -1,6 +1,7 @@
 // The form of the about dialog (forms/tdlgabout.ui): the console's name,
-// version and copyright, and the list of installed plug-ins. The main window
-// fills and runs it directly.
+// version and copyright, the list of installed plug-ins, and a button to the
+// Plug-ins dialog. The main window fills and runs it directly, and opens that
+// dialog from the button.
 #pragma once
 
 #include "ui_tdlgabout.h"

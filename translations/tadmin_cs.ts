@@ -272,6 +272,157 @@ Uložit na jeho místo nyní zobrazené záložky?</translation>
     </message>
 </context>
 <context>
+    <name>PluginsDialog</name>
+    <message>
+        <source>Plug-ins</source>
+        <translation>Zásuvné moduly</translation>
+    </message>
+    <message>
+        <source>Plug-in modules</source>
+        <translation>Seznam zásuvných modulů</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Application ID</source>
+        <translation>ID aplikace</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verze</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Knihovna</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Důvod</translation>
+    </message>
+    <message>
+        <source>&amp;Modules:</source>
+        <translation>&amp;Moduly:</translation>
+    </message>
+    <message>
+        <source>Details of the selected modules</source>
+        <translation>Podrobnosti o vybraných modulech</translation>
+    </message>
+    <message>
+        <source>&amp;Details:</source>
+        <translation>&amp;Podrobnosti:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovat</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Kopírovat podrobnosti</translation>
+    </message>
+    <message>
+        <source>Copies the details of the selected modules as plain text (%1)</source>
+        <translation>Zkopíruje podrobnosti o vybraných modulech jako prostý text (%1)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>%1.%2 (build %3)</source>
+        <translation>%1.%2 (sestavení %3)</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Odmítnut</translation>
+    </message>
+    <message>
+        <source>Loaded, one session</source>
+        <translation>Načten, jedna relace</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded, %n sessions</source>
+        <translation>
+            <numerusform>Načten, %n relace</numerusform>
+            <numerusform>Načten, %n relace</numerusform>
+            <numerusform>Načten, %n relací</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation>Načten</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Registrován</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Cesta: %1</translation>
+    </message>
+    <message>
+        <source>State: %1</source>
+        <translation>Stav: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Důvod: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Název: %1</translation>
+    </message>
+    <message>
+        <source>Application ID: %1</source>
+        <translation>ID aplikace: %1</translation>
+    </message>
+    <message>
+        <source>Library version: %1</source>
+        <translation>Verze knihovny: %1</translation>
+    </message>
+    <message>
+        <source>read from its metadata record</source>
+        <translation>přečtena ze záznamu metadat modulu</translation>
+    </message>
+    <message>
+        <source>from its init function, run in a separate process</source>
+        <translation>z jeho inicializační funkce spuštěné v samostatném procesu</translation>
+    </message>
+    <message>
+        <source>remembered from an earlier start</source>
+        <translation>zapamatována z dřívějšího spuštění</translation>
+    </message>
+    <message>
+        <source>none, the module was refused before any was read</source>
+        <translation>žádná, modul byl odmítnut dříve, než byla přečtena</translation>
+    </message>
+    <message>
+        <source>Metadata: %1</source>
+        <translation>Metadata: %1</translation>
+    </message>
+    <message>
+        <source>No plug-in module was found in the program folder.</source>
+        <translation>Ve složce programu nebyl nalezen žádný zásuvný modul.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Verze: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tovan Administration Console</source>
@@ -464,6 +615,14 @@ Zapsat soubor záložek bez silné ochrany?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>Lists every plug-in module file and why a module was refused</source>
+        <translation>Zobrazí všechny soubory zásuvných modulů a důvod, proč byl některý modul odmítnut</translation>
+    </message>
+    <message>
+        <source>&amp;Plug-ins...</source>
+        <translation>Zásuvné &amp;moduly...</translation>
     </message>
 </context>
 <context>
@@ -848,6 +1007,26 @@ Nastavit heslo a zkrátit je?</translation>
         <translation>Heslo se nepodařilo odstranit z klíčenky pracovního prostředí.
 
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Plug-ins...</source>
+        <translation>Zásuvné &amp;moduly...</translation>
+    </message>
+    <message>
+        <source>Lists every plug-in module file and why a module was refused</source>
+        <translation>Zobrazí všechny soubory zásuvných modulů a důvod, proč byl některý modul odmítnut</translation>
+    </message>
+    <message>
+        <source>One plug-in module was refused: see Help &gt; Plug-ins.</source>
+        <translation>Jeden zásuvný modul byl odmítnut: viz Nápověda &gt; Zásuvné moduly.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plug-in modules were refused: see Help &gt; Plug-ins.</source>
+        <translation>
+            <numerusform>%n zásuvný modul byl odmítnut: viz Nápověda &gt; Zásuvné moduly.</numerusform>
+            <numerusform>%n zásuvné moduly byly odmítnuty: viz Nápověda &gt; Zásuvné moduly.</numerusform>
+            <numerusform>%n zásuvných modulů bylo odmítnuto: viz Nápověda &gt; Zásuvné moduly.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

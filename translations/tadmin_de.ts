@@ -271,6 +271,156 @@ Die jetzt angezeigten Lesezeichen an ihrer Stelle speichern?</translation>
     </message>
 </context>
 <context>
+    <name>PluginsDialog</name>
+    <message>
+        <source>Plug-ins</source>
+        <translation>Plug-ins</translation>
+    </message>
+    <message>
+        <source>Plug-in modules</source>
+        <translation>Plug-in-Module</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Application ID</source>
+        <translation>Anwendungs-ID</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>&amp;Modules:</source>
+        <translation>&amp;Module:</translation>
+    </message>
+    <message>
+        <source>Details of the selected modules</source>
+        <translation>Details der ausgewählten Module</translation>
+    </message>
+    <message>
+        <source>&amp;Details:</source>
+        <translation>&amp;Details:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Details kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the details of the selected modules as plain text (%1)</source>
+        <translation>Kopiert die Details der ausgewählten Module als reinen Text (%1)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1.%2 (build %3)</source>
+        <translation>%1.%2 (Build %3)</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message>
+        <source>Loaded, one session</source>
+        <translation>Geladen, eine Sitzung</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded, %n sessions</source>
+        <translation>
+            <numerusform>Geladen, %n Sitzung</numerusform>
+            <numerusform>Geladen, %n Sitzungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation>Geladen</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Registriert</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Pfad: %1</translation>
+    </message>
+    <message>
+        <source>State: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Application ID: %1</source>
+        <translation>Anwendungs-ID: %1</translation>
+    </message>
+    <message>
+        <source>Library version: %1</source>
+        <translation>Bibliotheksversion: %1</translation>
+    </message>
+    <message>
+        <source>read from its metadata record</source>
+        <translation>aus dem Metadatensatz des Moduls gelesen</translation>
+    </message>
+    <message>
+        <source>from its init function, run in a separate process</source>
+        <translation>von seiner Init-Funktion, in einem eigenen Prozess ausgeführt</translation>
+    </message>
+    <message>
+        <source>remembered from an earlier start</source>
+        <translation>von einem früheren Start übernommen</translation>
+    </message>
+    <message>
+        <source>none, the module was refused before any was read</source>
+        <translation>keine, das Modul wurde abgelehnt, bevor sie gelesen wurden</translation>
+    </message>
+    <message>
+        <source>Metadata: %1</source>
+        <translation>Metadaten: %1</translation>
+    </message>
+    <message>
+        <source>No plug-in module was found in the program folder.</source>
+        <translation>Im Programmordner wurde kein Plug-in-Modul gefunden.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tovan Administration Console</source>
@@ -463,6 +613,14 @@ Die Lesezeichendatei ohne starken Schutz schreiben?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Lists every plug-in module file and why a module was refused</source>
+        <translation>Listet alle Plug-in-Moduldateien auf und nennt den Grund, wenn ein Modul abgelehnt wurde</translation>
+    </message>
+    <message>
+        <source>&amp;Plug-ins...</source>
+        <translation>&amp;Plug-ins...</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1004,25 @@ Passphrase setzen und sie kürzen?</translation>
         <translation>Die Passphrase konnte nicht aus dem Schlüsselbund des Desktops entfernt werden.
 
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Plug-ins...</source>
+        <translation>&amp;Plug-ins...</translation>
+    </message>
+    <message>
+        <source>Lists every plug-in module file and why a module was refused</source>
+        <translation>Listet alle Plug-in-Moduldateien auf und nennt den Grund, wenn ein Modul abgelehnt wurde</translation>
+    </message>
+    <message>
+        <source>One plug-in module was refused: see Help &gt; Plug-ins.</source>
+        <translation>Ein Plug-in-Modul wurde abgelehnt: siehe Hilfe &gt; Plug-ins.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plug-in modules were refused: see Help &gt; Plug-ins.</source>
+        <translation>
+            <numerusform>%n Plug-in-Modul wurde abgelehnt: siehe Hilfe &gt; Plug-ins.</numerusform>
+            <numerusform>%n Plug-in-Module wurden abgelehnt: siehe Hilfe &gt; Plug-ins.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

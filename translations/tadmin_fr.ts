@@ -271,6 +271,156 @@ Enregistrer à sa place les signets affichés maintenant ?</translation>
     </message>
 </context>
 <context>
+    <name>PluginsDialog</name>
+    <message>
+        <source>Plug-ins</source>
+        <translation>Plug-ins</translation>
+    </message>
+    <message>
+        <source>Plug-in modules</source>
+        <translation>Modules de plug-in</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Application ID</source>
+        <translation>ID d&apos;application</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Raison</translation>
+    </message>
+    <message>
+        <source>&amp;Modules:</source>
+        <translation>&amp;Modules&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Details of the selected modules</source>
+        <translation>Détails des modules sélectionnés</translation>
+    </message>
+    <message>
+        <source>&amp;Details:</source>
+        <translation>&amp;Détails&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Copier les détails</translation>
+    </message>
+    <message>
+        <source>Copies the details of the selected modules as plain text (%1)</source>
+        <translation>Copie les détails des modules sélectionnés en texte brut (%1)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1.%2 (build %3)</source>
+        <translation>%1.%2 (build %3)</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Refusé</translation>
+    </message>
+    <message>
+        <source>Loaded, one session</source>
+        <translation>Chargé, une session</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded, %n sessions</source>
+        <translation>
+            <numerusform>Chargé, %n session</numerusform>
+            <numerusform>Chargé, %n sessions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation>Chargé</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Chemin&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>State: %1</source>
+        <translation>État&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Raison&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nom&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Application ID: %1</source>
+        <translation>ID d&apos;application&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Library version: %1</source>
+        <translation>Version de la bibliothèque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>read from its metadata record</source>
+        <translation>lues dans son enregistrement de métadonnées</translation>
+    </message>
+    <message>
+        <source>from its init function, run in a separate process</source>
+        <translation>fournies par sa fonction d&apos;initialisation, exécutée dans un processus distinct</translation>
+    </message>
+    <message>
+        <source>remembered from an earlier start</source>
+        <translation>mémorisées lors d&apos;un démarrage précédent</translation>
+    </message>
+    <message>
+        <source>none, the module was refused before any was read</source>
+        <translation>aucune, le module a été refusé avant leur lecture</translation>
+    </message>
+    <message>
+        <source>Metadata: %1</source>
+        <translation>Métadonnées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No plug-in module was found in the program folder.</source>
+        <translation>Aucun module de plug-in n&apos;a été trouvé dans le dossier du programme.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tovan Administration Console</source>
@@ -463,6 +613,14 @@ Write the bookmark file without strong protection?</source>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Lists every plug-in module file and why a module was refused</source>
+        <translation>Liste tous les fichiers de modules de plug-in et indique pourquoi un module a été refusé</translation>
+    </message>
+    <message>
+        <source>&amp;Plug-ins...</source>
+        <translation>Plug-&amp;ins...</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1004,25 @@ Définir la phrase secrète et les raccourcir ?</translation>
         <translation>La phrase secrète n’a pas pu être retirée du trousseau du bureau.
 
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Plug-ins...</source>
+        <translation>Plug-&amp;ins...</translation>
+    </message>
+    <message>
+        <source>Lists every plug-in module file and why a module was refused</source>
+        <translation>Liste tous les fichiers de modules de plug-in et indique pourquoi un module a été refusé</translation>
+    </message>
+    <message>
+        <source>One plug-in module was refused: see Help &gt; Plug-ins.</source>
+        <translation>Un module de plug-in a été refusé&#xa0;: voir Aide &gt; Plug-ins.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plug-in modules were refused: see Help &gt; Plug-ins.</source>
+        <translation>
+            <numerusform>%n module de plug-in a été refusé&#xa0;: voir Aide &gt; Plug-ins.</numerusform>
+            <numerusform>%n modules de plug-in ont été refusés&#xa0;: voir Aide &gt; Plug-ins.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,156 @@ De bladwijzers die nu getoond worden in de plaats ervan opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>PluginsDialog</name>
+    <message>
+        <source>Plug-ins</source>
+        <translation>Plug-ins</translation>
+    </message>
+    <message>
+        <source>Plug-in modules</source>
+        <translation>Plug-inmodules</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Application ID</source>
+        <translation>Toepassings-ID</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliotheek</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Reden</translation>
+    </message>
+    <message>
+        <source>&amp;Modules:</source>
+        <translation>&amp;Modules:</translation>
+    </message>
+    <message>
+        <source>Details of the selected modules</source>
+        <translation>Details van de geselecteerde modules</translation>
+    </message>
+    <message>
+        <source>&amp;Details:</source>
+        <translation>&amp;Details:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Details kopiëren</translation>
+    </message>
+    <message>
+        <source>Copies the details of the selected modules as plain text (%1)</source>
+        <translation>Kopieert de details van de geselecteerde modules als platte tekst (%1)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>%1.%2 (build %3)</source>
+        <translation>%1.%2 (build %3)</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Geweigerd</translation>
+    </message>
+    <message>
+        <source>Loaded, one session</source>
+        <translation>Geladen, één sessie</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded, %n sessions</source>
+        <translation>
+            <numerusform>Geladen, %n sessie</numerusform>
+            <numerusform>Geladen, %n sessies</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation>Geladen</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Geregistreerd</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Pad: %1</translation>
+    </message>
+    <message>
+        <source>State: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Reden: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Naam: %1</translation>
+    </message>
+    <message>
+        <source>Application ID: %1</source>
+        <translation>Toepassings-ID: %1</translation>
+    </message>
+    <message>
+        <source>Library version: %1</source>
+        <translation>Bibliotheekversie: %1</translation>
+    </message>
+    <message>
+        <source>read from its metadata record</source>
+        <translation>gelezen uit het metagegevensrecord van de module</translation>
+    </message>
+    <message>
+        <source>from its init function, run in a separate process</source>
+        <translation>van de initialisatiefunctie, uitgevoerd in een apart proces</translation>
+    </message>
+    <message>
+        <source>remembered from an earlier start</source>
+        <translation>onthouden van een eerdere start</translation>
+    </message>
+    <message>
+        <source>none, the module was refused before any was read</source>
+        <translation>geen, de module is geweigerd voordat ze werden gelezen</translation>
+    </message>
+    <message>
+        <source>Metadata: %1</source>
+        <translation>Metagegevens: %1</translation>
+    </message>
+    <message>
+        <source>No plug-in module was found in the program folder.</source>
+        <translation>Er is geen plug-inmodule gevonden in de programmamap.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versie: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tovan Administration Console</source>
@@ -463,6 +613,14 @@ Het bladwijzerbestand zonder sterke beveiliging schrijven?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Lists every plug-in module file and why a module was refused</source>
+        <translation>Toont alle plug-inmodulebestanden en waarom een module is geweigerd</translation>
+    </message>
+    <message>
+        <source>&amp;Plug-ins...</source>
+        <translation>&amp;Plug-ins...</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1004,25 @@ De wachtzin instellen en ze inkorten?</translation>
         <translation>De wachtwoordzin kon niet uit de sleutelbos van het bureaublad worden verwijderd.
 
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Plug-ins...</source>
+        <translation>&amp;Plug-ins...</translation>
+    </message>
+    <message>
+        <source>Lists every plug-in module file and why a module was refused</source>
+        <translation>Toont alle plug-inmodulebestanden en waarom een module is geweigerd</translation>
+    </message>
+    <message>
+        <source>One plug-in module was refused: see Help &gt; Plug-ins.</source>
+        <translation>Eén plug-inmodule is geweigerd: zie Help &gt; Plug-ins.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plug-in modules were refused: see Help &gt; Plug-ins.</source>
+        <translation>
+            <numerusform>%n plug-inmodule is geweigerd: zie Help &gt; Plug-ins.</numerusform>
+            <numerusform>%n plug-inmodules zijn geweigerd: zie Help &gt; Plug-ins.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -272,6 +272,157 @@ Save the bookmarks shown now in its place?</source>
     </message>
 </context>
 <context>
+    <name>PluginsDialog</name>
+    <message>
+        <source>Plug-ins</source>
+        <translation>Модули</translation>
+    </message>
+    <message>
+        <source>Plug-in modules</source>
+        <translation>Список модулей</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Application ID</source>
+        <translation>ID приложения</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Библиотека</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <source>&amp;Modules:</source>
+        <translation>&amp;Модули:</translation>
+    </message>
+    <message>
+        <source>Details of the selected modules</source>
+        <translation>Сведения о выбранных модулях</translation>
+    </message>
+    <message>
+        <source>&amp;Details:</source>
+        <translation>&amp;Сведения:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Копировать сведения</translation>
+    </message>
+    <message>
+        <source>Copies the details of the selected modules as plain text (%1)</source>
+        <translation>Копирует сведения о выбранных модулях как обычный текст (%1)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>%1.%2 (build %3)</source>
+        <translation>%1.%2 (сборка %3)</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Отклонён</translation>
+    </message>
+    <message>
+        <source>Loaded, one session</source>
+        <translation>Загружен, один сеанс</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded, %n sessions</source>
+        <translation>
+            <numerusform>Загружен, %n сеанс</numerusform>
+            <numerusform>Загружен, %n сеанса</numerusform>
+            <numerusform>Загружен, %n сеансов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation>Загружен</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Зарегистрирован</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Путь: %1</translation>
+    </message>
+    <message>
+        <source>State: %1</source>
+        <translation>Состояние: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Причина: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Название: %1</translation>
+    </message>
+    <message>
+        <source>Application ID: %1</source>
+        <translation>ID приложения: %1</translation>
+    </message>
+    <message>
+        <source>Library version: %1</source>
+        <translation>Версия библиотеки: %1</translation>
+    </message>
+    <message>
+        <source>read from its metadata record</source>
+        <translation>прочитаны из записи метаданных модуля</translation>
+    </message>
+    <message>
+        <source>from its init function, run in a separate process</source>
+        <translation>получены от его функции инициализации, запущенной в отдельном процессе</translation>
+    </message>
+    <message>
+        <source>remembered from an earlier start</source>
+        <translation>сохранены при одном из прошлых запусков</translation>
+    </message>
+    <message>
+        <source>none, the module was refused before any was read</source>
+        <translation>нет, модуль был отклонён до их чтения</translation>
+    </message>
+    <message>
+        <source>Metadata: %1</source>
+        <translation>Метаданные: %1</translation>
+    </message>
+    <message>
+        <source>No plug-in module was found in the program folder.</source>
+        <translation>В папке программы не найдено ни одного модуля.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tovan Administration Console</source>
@@ -464,6 +615,14 @@ Write the bookmark file without strong protection?</source>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Lists every plug-in module file and why a module was refused</source>
+        <translation>Показывает все файлы модулей и причину, по которой модуль был отклонён</translation>
+    </message>
+    <message>
+        <source>&amp;Plug-ins...</source>
+        <translation>&amp;Модули...</translation>
     </message>
 </context>
 <context>
@@ -848,6 +1007,26 @@ Set the passphrase and shorten them?</source>
         <translation>Не удалось удалить парольную фразу из связки ключей рабочего стола.
 
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Plug-ins...</source>
+        <translation>&amp;Модули...</translation>
+    </message>
+    <message>
+        <source>Lists every plug-in module file and why a module was refused</source>
+        <translation>Показывает все файлы модулей и причину, по которой модуль был отклонён</translation>
+    </message>
+    <message>
+        <source>One plug-in module was refused: see Help &gt; Plug-ins.</source>
+        <translation>Один модуль был отклонён: см. Справка &gt; Модули.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plug-in modules were refused: see Help &gt; Plug-ins.</source>
+        <translation>
+            <numerusform>%n модуль был отклонён: см. Справка &gt; Модули.</numerusform>
+            <numerusform>%n модуля были отклонены: см. Справка &gt; Модули.</numerusform>
+            <numerusform>%n модулей были отклонены: см. Справка &gt; Модули.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -272,6 +272,157 @@ Uložiť na jeho miesto teraz zobrazené záložky?</translation>
     </message>
 </context>
 <context>
+    <name>PluginsDialog</name>
+    <message>
+        <source>Plug-ins</source>
+        <translation>Zásuvné moduly</translation>
+    </message>
+    <message>
+        <source>Plug-in modules</source>
+        <translation>Zoznam zásuvných modulov</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Application ID</source>
+        <translation>ID aplikácie</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verzia</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Knižnica</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Dôvod</translation>
+    </message>
+    <message>
+        <source>&amp;Modules:</source>
+        <translation>&amp;Moduly:</translation>
+    </message>
+    <message>
+        <source>Details of the selected modules</source>
+        <translation>Podrobnosti o vybraných moduloch</translation>
+    </message>
+    <message>
+        <source>&amp;Details:</source>
+        <translation>&amp;Podrobnosti:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovať</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Kopírovať podrobnosti</translation>
+    </message>
+    <message>
+        <source>Copies the details of the selected modules as plain text (%1)</source>
+        <translation>Skopíruje podrobnosti o vybraných moduloch ako obyčajný text (%1)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Zavrieť</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>%1.%2 (build %3)</source>
+        <translation>%1.%2 (zostava %3)</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Odmietnutý</translation>
+    </message>
+    <message>
+        <source>Loaded, one session</source>
+        <translation>Načítaný, jedna relácia</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded, %n sessions</source>
+        <translation>
+            <numerusform>Načítaný, %n relácia</numerusform>
+            <numerusform>Načítaný, %n relácie</numerusform>
+            <numerusform>Načítaný, %n relácií</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation>Načítaný</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Zaregistrovaný</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Cesta: %1</translation>
+    </message>
+    <message>
+        <source>State: %1</source>
+        <translation>Stav: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Dôvod: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Názov: %1</translation>
+    </message>
+    <message>
+        <source>Application ID: %1</source>
+        <translation>ID aplikácie: %1</translation>
+    </message>
+    <message>
+        <source>Library version: %1</source>
+        <translation>Verzia knižnice: %1</translation>
+    </message>
+    <message>
+        <source>read from its metadata record</source>
+        <translation>prečítané zo záznamu metaúdajov modulu</translation>
+    </message>
+    <message>
+        <source>from its init function, run in a separate process</source>
+        <translation>z jeho inicializačnej funkcie spustenej v samostatnom procese</translation>
+    </message>
+    <message>
+        <source>remembered from an earlier start</source>
+        <translation>zapamätané z predchádzajúceho spustenia</translation>
+    </message>
+    <message>
+        <source>none, the module was refused before any was read</source>
+        <translation>žiadne, modul bol odmietnutý skôr, než sa prečítali</translation>
+    </message>
+    <message>
+        <source>Metadata: %1</source>
+        <translation>Metaúdaje: %1</translation>
+    </message>
+    <message>
+        <source>No plug-in module was found in the program folder.</source>
+        <translation>V priečinku programu sa nenašiel žiadny zásuvný modul.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Verzia: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tovan Administration Console</source>
@@ -464,6 +615,14 @@ Zapísať súbor záložiek bez silnej ochrany?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Zavrieť</translation>
+    </message>
+    <message>
+        <source>Lists every plug-in module file and why a module was refused</source>
+        <translation>Zobrazí všetky súbory zásuvných modulov a dôvod, prečo bol niektorý modul odmietnutý</translation>
+    </message>
+    <message>
+        <source>&amp;Plug-ins...</source>
+        <translation>Zásuvné &amp;moduly...</translation>
     </message>
 </context>
 <context>
@@ -848,6 +1007,26 @@ Nastaviť heslo a skrátiť ich?</translation>
         <translation>Heslo sa nepodarilo odstrániť z kľúčenky pracovného prostredia.
 
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Plug-ins...</source>
+        <translation>Zásuvné &amp;moduly...</translation>
+    </message>
+    <message>
+        <source>Lists every plug-in module file and why a module was refused</source>
+        <translation>Zobrazí všetky súbory zásuvných modulov a dôvod, prečo bol niektorý modul odmietnutý</translation>
+    </message>
+    <message>
+        <source>One plug-in module was refused: see Help &gt; Plug-ins.</source>
+        <translation>Jeden zásuvný modul bol odmietnutý: pozri Pomocník &gt; Zásuvné moduly.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plug-in modules were refused: see Help &gt; Plug-ins.</source>
+        <translation>
+            <numerusform>%n zásuvný modul bol odmietnutý: pozri Pomocník &gt; Zásuvné moduly.</numerusform>
+            <numerusform>%n zásuvné moduly boli odmietnuté: pozri Pomocník &gt; Zásuvné moduly.</numerusform>
+            <numerusform>%n zásuvných modulov bolo odmietnutých: pozri Pomocník &gt; Zásuvné moduly.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

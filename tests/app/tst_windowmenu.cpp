@@ -214,7 +214,7 @@ private Q_SLOTS:
         }
         QCOMPARE(c.main->windowsToolbar()->isVisible(), count > 0);
         QCOMPARE(c.main->disconnectAction()->isEnabled(), active > 0);
-        QCOMPARE(entries(c.main->helpMenu()), QStringList{QStringLiteral("&About|")});
+        QCOMPARE(entries(c.main->helpMenu()), (QStringList{QStringLiteral("&Plug-ins...|"), QStringLiteral("&About|")}));
     }
 
     // The click's own rebuild replaces the clicked button; the button must
@@ -611,8 +611,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("enabled");
 
         const QString item = QStringLiteral("Fixture &Help");
-        const QStringList withEntry{item + QLatin1Char('|'), QStringLiteral("-"), QStringLiteral("&About|")};
-        const QStringList aboutOnly{QStringLiteral("&About|")};
+        const QStringList withEntry{item + QLatin1Char('|'), QStringLiteral("-"), QStringLiteral("&Plug-ins...|"),
+                                    QStringLiteral("&About|")};
+        const QStringList aboutOnly{QStringLiteral("&Plug-ins...|"), QStringLiteral("&About|")};
         const QStringList english{QStringLiteral("fixhelp_1_2_en.html")};
         const QStringList german{QStringLiteral("fixhelp_1_2_de.html")};
         QTest::newRow("no active window") << false << item << english << -1 << aboutOnly << false;
@@ -661,7 +662,7 @@ private Q_SLOTS:
 
         QMenu *menu = c.main->helpMenu();
         QCOMPARE(entries(menu), help);
-        if (help.size() == 1)
+        if (!help.contains(QStringLiteral("-"))) // no plug-in entry
             return;
         QAction *entry = menu->actions().first();
         QVERIFY(entry->shortcut().isEmpty());

@@ -155,7 +155,7 @@ QList<MenuGroup> mainWindowMenus()
          {QStringLiteral("&Cascade"), QStringLiteral("&Tile"), QStringLiteral("&Windows...")},
          QStringLiteral("0123456789")},
         {QStringLiteral("Bookmarks menu"), {QStringLiteral("&Manage bookmarks...")}, {}},
-        {QStringLiteral("Help menu"), {QStringLiteral("&About")}, {}},
+        {QStringLiteral("Help menu"), {QStringLiteral("&Plug-ins..."), QStringLiteral("&About")}, {}},
     };
 }
 
