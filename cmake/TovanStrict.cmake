@@ -49,6 +49,11 @@ function(tovan_add_test name)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     INSTALL_RPATH "\$ORIGIN/../bin")
+  # The scan examines older plug-in modules with the program beside the
+  # console's; tests find it beside themselves (tests/CMakeLists.txt).
+  if(TARGET tadmin-examine)
+    add_dependencies(${name} tadmin-examine)
+  endif()
   add_test(NAME ${name} COMMAND ${name} -platform offscreen)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;TOVAN_TEST_OUTPUT_DIR=${TOVAN_OUTPUT_DIR};TOVAN_TEST_FIXTURE_DIR=${CMAKE_BINARY_DIR}/tests/fixtures"

@@ -6,6 +6,7 @@
 #include "languages.h"
 #include "messagebox.h"
 #include "paintonlywait.h"
+#include "pluginmanager.h"
 #include "pluginregistry.h"
 #include "registrycache.h"
 #include "serverprobe.h"
@@ -47,6 +48,7 @@ int &unloadDelayOverride()
 ConnectWorkflow::ConnectWorkflow(KontContainer &container, QWidget *window, QWidget *workspace)
     : QObject(window)
     , m_container(container)
+    , m_plugins(std::make_unique<PluginManager>(container))
     , m_window(window)
     , m_workspace(workspace)
 {
@@ -86,7 +88,7 @@ void ConnectWorkflow::scanPlugins()
     // Modules unchanged since an earlier start are not loaded again.
     const QString directory = pluginDirectory();
     RegistryCache cache(RegistryCache::fileFor(directory));
-    registerPlugins(m_container, directory, &cache);
+    m_plugins->scan(directory, &cache);
     if (!cache.save())
         qCInfo(lcPlugins).noquote() << QStringLiteral("could not write \"%1\"").arg(cache.file());
 }

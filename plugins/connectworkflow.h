@@ -13,6 +13,7 @@
 #include <memory>
 
 class ConnectDialog;
+class PluginManager;
 class KontContainer;
 class QWidget;
 class ServerProbe;
@@ -45,6 +46,8 @@ public:
     void setCloseRequested(std::function<bool()> closeRequested);
 
     void scanPlugins();
+    // Every module file the scan met and what became of it.
+    const PluginManager &plugins() const { return *m_plugins; }
     // The connect dialog, then an attempt with what the user gave. prepare,
     // when given, fills the dialog in before it shows.
     void connectThroughDialog(const std::function<void(ConnectDialog &)> &prepare = {});
@@ -75,6 +78,7 @@ private:
     void removeModule(int section);
 
     KontContainer &m_container;
+    std::unique_ptr<PluginManager> m_plugins;
     QWidget *m_window;
     QWidget *m_workspace;
     std::function<bool()> m_closeRequested;

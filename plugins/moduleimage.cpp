@@ -227,6 +227,7 @@ ModuleImage::ModuleImage(const QString &absolutePath)
             QByteArray symbols, strings;
             if (!contents(s, MaxTableBytes, &symbols) || !contents(section(int(s.sh_link)), MaxTableBytes, &strings))
                 continue;
+            m_hasSymbolTable = true;
             const char *wanted = TOVAN_INIT_INTERFACE_SYMBOL;
             const size_t wantedLength = std::strlen(wanted) + 1;
             for (quint64 p = 0; p + sizeof(ElfW(Sym)) <= quint64(symbols.size()); p += sizeof(ElfW(Sym))) {

@@ -37,6 +37,9 @@ public:
     // two version fields; the function addresses are only known once the
     // module is loaded). False when the file exports no such record.
     bool hasInterface() const { return m_hasInterface; }
+    // Whether the file has a dynamic symbol table to look in at all (a
+    // module stripped of its section headers has none that can be found).
+    bool hasSymbolTable() const { return m_hasSymbolTable; }
     qint32 interfaceVersion() const { return m_interfaceVersion; }
     qint32 toolkitVersion() const { return m_toolkitVersion; }
 
@@ -49,6 +52,7 @@ private:
     bool m_hasRecord = false;
     QByteArray m_record;
     bool m_hasInterface = false;
+    bool m_hasSymbolTable = false;
     qint32 m_interfaceVersion = 0;
     qint32 m_toolkitVersion = 0;
 };

@@ -22,18 +22,18 @@ class RegistryCache;
 Q_DECLARE_LOGGING_CATEGORY(lcPlugins)
 
 // Scans directory (the program's folder) once: every plain file whose
-// complete suffix is "dll" in any case, in name order ignoring case, is
-// loaded, checked against the plug-in interface, asked for its metadata and
-// unloaded again. Plug-ins get sections from section 0's "modules" on, which
-// grows by one per plug-in (it is set to 10000 first if absent). The user is
-// told nothing: files that are no plug-in are skipped, each with a warning
-// under lcPlugins that says why.
-//
-// With a cache, a module file that is exactly the one met by an earlier scan
-// is not loaded again: what that scan learnt is used instead (its plug-in
-// section then holds 0 for "main_function" and "init_function" until the
-// module is loaded for a connection). The cache is told what this scan
-// learnt; saving it is the caller's affair.
+// complete suffix is "dll" in any case, in name order ignoring case, is a
+// candidate. No module's code runs in the console for this: a module's
+// metadata record is read from its file; a module without one is examined
+// in a separate process under a time limit (its init function called there),
+// and with a cache that answer is kept until the file changes. Plug-ins get
+// sections from section 0's "modules" on, which grows by one per plug-in (it
+// is set to 10000 first if absent); their "main_function" and
+// "init_function" hold 0 until a connection loads the module. Files that are
+// no plug-in are refused, each with a warning under lcPlugins that says why;
+// names that look like modules but are skipped by the rules are logged at
+// info level. PluginManager (pluginmanager.h) does the work and keeps what
+// it found; this form forgets it.
 void registerPlugins(KontContainer &container, const QString &directory, RegistryCache *cache = nullptr);
 
 // Plug-ins get container sections from this one on; section 0's "modules"
@@ -85,6 +85,13 @@ struct ServerVersions
 // applicationId and, when versions are given, whose major, minor and library
 // versions are those; NoPluginSection when no registered plug-in matches.
 int findPluginSection(KontContainer &container, int applicationId, const ServerVersions *versions = nullptr);
+
+// Why a module's "init_interface" record is refused, or an empty text when
+// it is acceptable: not exported, another interface or toolkit version, or
+// without its init or main function. The same words wherever the record is
+// checked (from the file, in the examining process, loaded).
+QString interfaceRefusal(bool exported, qint32 interfaceVersion, qint32 toolkitVersion, bool hasFunctions);
+QString interfaceRefusal(const TovanInitInterface *record);
 
 // A registered plug-in's icon ("icon_16x16", PNG data in its section); null
 // when it has none or the data is no PNG.

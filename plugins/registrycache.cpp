@@ -380,6 +380,12 @@ bool ModuleFileIdentity::read(const QByteArray &encodedPath)
     return !content.isEmpty();
 }
 
+bool ModuleFileIdentity::readStatus(const QByteArray &encodedPath)
+{
+    content.clear();
+    return statIdentity(encodedPath, this);
+}
+
 bool ModuleFileIdentity::operator==(const ModuleFileIdentity &other) const
 {
     return device == other.device && inode == other.inode && size == other.size

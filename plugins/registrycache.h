@@ -45,6 +45,8 @@ struct ModuleFileIdentity
     // The status fields, then the content. False when the file cannot be
     // looked at or read.
     bool read(const QByteArray &encodedPath);
+    // The status fields alone; content is left empty.
+    bool readStatus(const QByteArray &encodedPath);
     bool operator==(const ModuleFileIdentity &other) const;
 };
 
