@@ -3,6 +3,7 @@
 // connection keys, and the fixture plug-in's main function receiving the
 // open socket. Failures reach the message handler, never a modal box.
 #include "consolefixture.h"
+#include "mappedfiles.h"
 
 #include "serverprobe.h"
 #include "wndprogress.h"
@@ -335,6 +336,16 @@ private Q_SLOTS:
 
         GreetingServer server(goodGreeting());
         Console console({QStringLiteral("good.dll")});
+        // The console would run the module from a private copy of this name;
+        // copies that earlier consoles left behind share it, not their inode.
+        const auto copies = [] {
+            QList<TovanTest::MappedFile> found;
+            for (const TovanTest::MappedFile &file : TovanTest::mappedFiles())
+                if (file.name == QLatin1String("/memfd:tovan:good.dll (deleted)") && !found.contains(file))
+                    found << file;
+            return found;
+        };
+        const QList<TovanTest::MappedFile> copiesBefore = copies();
         QVERIFY(console.removeModule(QStringLiteral("good.dll")));
         if (!replacement.isEmpty())
             QVERIFY(QFile::copy(TovanTest::fixtureDir() + QLatin1Char('/') + replacement,
@@ -354,6 +365,7 @@ private Q_SLOTS:
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         QVERIFY(!maps.readAll().contains(QFile::encodeName(console.dir())));
+        QCOMPARE(copies(), copiesBefore);
     }
 
     // The command line's direct connection, scheduled as start-up does it.

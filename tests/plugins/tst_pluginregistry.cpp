@@ -1,3 +1,4 @@
+#include "mappedfiles.h"
 #include "pluginregistry.h"
 #include "registrycache.h"
 #include "tovantest.h"
@@ -42,13 +43,20 @@ bool stage(const QTemporaryDir &dir, const QStringList &entries)
     return true;
 }
 
-// Whether any file below dir is mapped into this process.
+// Whether any file below dir, or the private copy of a module file in dir
+// that the console runs instead of the file, is mapped into this process.
 bool mapped(const QString &dir)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
         return false;
-    return maps.readAll().contains(QFile::encodeName(dir));
+    const QByteArray text = maps.readAll();
+    if (text.contains(QFile::encodeName(dir)))
+        return true;
+    for (const QString &name : QDir(dir).entryList(QDir::Files))
+        if (text.contains("/memfd:tovan:" + QFile::encodeName(name) + " (deleted)"))
+            return true;
+    return false;
 }
 
 // good.dll with its program header table moved to the end of the file, past
@@ -510,10 +518,20 @@ private Q_SLOTS:
         PluginLog log;
         const quintptr first = loadModule(path);
         QVERIFY(first);
-        // Some other part of the process holding the module.
-        void *elsewhere = unique ? nullptr : ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW);
+        const TovanTest::MappedFile image = TovanTest::moduleImage(first);
+        QVERIFY(TovanTest::isMapped(image));
+        // Some other part of the process holding the module, the way a
+        // library the module loaded would: by the name the loader knows.
+        void *elsewhere = nullptr;
+        if (!unique) {
+            Dl_info info{};
+            QVERIFY(::dladdr(resolveInterface(first), &info) && info.dli_fname);
+            elsewhere = ::dlopen(info.dli_fname, RTLD_NOW);
+            QCOMPARE(elsewhere, reinterpret_cast<void *>(first));
+        }
         QVERIFY(!unloadModule(first));
         QVERIFY(moduleInMemory(path));
+        QVERIFY(TovanTest::isMapped(image));
         const QStringList stays = log.lines().filter(QStringLiteral("stays in memory"));
         QCOMPARE(stays.size(), 1);
         QVERIFY2(stays.first().startsWith(QStringLiteral("W \"%1\" stays in memory after its unload: %2").arg(path, cause)),
@@ -521,6 +539,7 @@ private Q_SLOTS:
         if (elsewhere) {
             ::dlclose(elsewhere);
             QVERIFY(!moduleInMemory(path));
+            QVERIFY(!TovanTest::isMapped(image));
         }
     }
 
@@ -565,18 +584,48 @@ private Q_SLOTS:
         QVERIFY(!resolveInterface(0));
         unloadModule(0);
 
-        const quintptr module = loadModule(dir.filePath(QStringLiteral("good.dll")));
+        const QString path = dir.filePath(QStringLiteral("good.dll"));
+        const quintptr module = loadModule(path);
         QVERIFY(module != 0);
+        QCOMPARE(modulePath(module), path);
+        // It runs from its private copy, never from the file in dir.
+        const TovanTest::MappedFile image = TovanTest::moduleImage(module);
+        QVERIFY(TovanTest::isMapped(image));
+        QCOMPARE(image.name, loadedImageName(path));
+        QVERIFY(!image.name.contains(dir.path()));
         QVERIFY(mapped(dir.path()));
+        // A second load of the file gives the module in memory, which its
+        // first handle then still holds.
+        {
+            PluginLog log;
+            QCOMPARE(loadModule(path), module);
+            QVERIFY(!unloadModule(module));
+            QVERIFY(TovanTest::isMapped(image));
+            QCOMPARE(log.lines().filter(QStringLiteral("another handle keeps it loaded")).size(), 1);
+        }
         const TovanInitInterface *record = resolveInterface(module);
         QVERIFY(record);
+        // Nothing changes the copy that runs, not even another process of
+        // the user, which reaches it through this process's /proc entry.
+        // (The byte tried is the one the file starts with.)
+        Dl_info info{};
+        QVERIFY(::dladdr(record, &info) && info.dli_fname);
+        QFile copy(QFile::decodeName(info.dli_fname));
+        if (copy.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+            QCOMPARE(copy.write("\x7f"), qint64(-1));
+            QVERIFY(!copy.resize(0));
+            QVERIFY(!copy.resize(copy.size() + 4096));
+        }
         QCOMPARE(record->interfaceVersion, 6);
         QCOMPARE(record->toolkitVersion, 303);
         KontContainer *metadata = record->initFunction();
         QVERIFY(metadata);
         QCOMPARE(metadata->runInt(0, TovanKeys::Id), 4242);
-        unloadModule(module);
+        QVERIFY(unloadModule(module));
         QVERIFY(!mapped(dir.path()));
+        QVERIFY(!TovanTest::isMapped(image));
+        QVERIFY(!moduleInMemory(path));
+        QVERIFY(loadedImageName(path).isEmpty());
     }
 };
 

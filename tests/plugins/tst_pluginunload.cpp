@@ -2,12 +2,17 @@
 // a module after its last instance, its cancellation by a new connection, and
 // the two ways a plug-in asks the console to connect again.
 #include "consolefixture.h"
+#include "mappedfiles.h"
 
 #include "pluginregistry.h"
 #include "tovan/desktop.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
+
+#include <unistd.h>
 
 using namespace ConnectTest;
 
@@ -71,6 +76,10 @@ private Q_SLOTS:
         QCOMPARE(windows.size(), 3);
         QCOMPARE(console.value(10000, TovanKeys::Open), 2);
         QCOMPARE(console.value(10001, TovanKeys::Open), 1);
+        const TovanTest::MappedFile goodImage = TovanTest::moduleImage(console.address(10000, TovanKeys::Dll));
+        const TovanTest::MappedFile toolImage = TovanTest::moduleImage(console.address(10001, TovanKeys::Dll));
+        QVERIFY(TovanTest::isMapped(goodImage));
+        QVERIFY(TovanTest::isMapped(toolImage));
 
         QVERIFY(Desktop::closeWithDeletion(windows.at(0)));
         QCOMPARE(console.value(10000, TovanKeys::Open), 1);
@@ -95,6 +104,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(console.address(10000, TovanKeys::Dll) == 0, 10000);
         QVERIFY2(sinceLastClose.elapsed() >= 7950, qPrintable(QString::number(sinceLastClose.elapsed())));
         QVERIFY(!moduleInMemory(console.dir() + QStringLiteral("/good.dll")));
+        QVERIFY(!TovanTest::isMapped(goodImage));
+        QVERIFY(TovanTest::isMapped(toolImage));
         QVERIFY(!console.flag(10000, TovanKeys::Closing));
         QCOMPARE(console.value(10000, TovanKeys::Open), 0);
         QCOMPARE(console.address(10000, TovanKeys::MainFunction), mainFunction);
@@ -104,6 +115,7 @@ private Q_SLOTS:
         QVERIFY(console.flag(10001, TovanKeys::Closing));
         QTRY_VERIFY_WITH_TIMEOUT(console.address(10001, TovanKeys::Dll) == 0, 3000);
         QVERIFY(!moduleInMemory(console.dir() + QStringLiteral("/Tool.DLL")));
+        QVERIFY(!TovanTest::isMapped(toolImage));
         QVERIFY(!console.flag(10001, TovanKeys::Closing));
         QCOMPARE(console.value(10001, TovanKeys::Open), 0);
 
@@ -142,6 +154,8 @@ private Q_SLOTS:
         if (!sameModule)
             console.connect(loopback(tool), 10001);
         const QList<QWidget *> windows = console.window().desktop()->windows();
+        const TovanTest::MappedFile goodImage = TovanTest::moduleImage(console.address(10000, TovanKeys::Dll));
+        const TovanTest::MappedFile bImage = TovanTest::moduleImage(console.address(bSection, TovanKeys::Dll));
 
         QElapsedTimer sinceA;
         QVERIFY(Desktop::closeWithDeletion(windows.at(0)));
@@ -162,13 +176,16 @@ private Q_SLOTS:
 
         if (!sameModule) {
             QTRY_VERIFY_WITH_TIMEOUT(!moduleInMemory(goodPath), delay);
+            QVERIFY(!TovanTest::isMapped(goodImage));
             QVERIFY2(sinceA.elapsed() >= delay - 50, qPrintable(QString::number(sinceA.elapsed())));
             QCOMPARE(console.address(10000, TovanKeys::Dll), quintptr(0));
         }
         QTRY_COMPARE_WITH_TIMEOUT(console.trace(FixtureTrace::LateRuns), 1, delay);
         QVERIFY(moduleInMemory(bPath));
+        QVERIFY(TovanTest::isMapped(bImage));
         QVERIFY(console.address(bSection, TovanKeys::Dll) != 0);
         QTRY_VERIFY_WITH_TIMEOUT(!moduleInMemory(bPath), 2 * delay);
+        QVERIFY(!TovanTest::isMapped(bImage));
         QVERIFY2(sinceB.elapsed() >= delay - 50, qPrintable(QString::number(sinceB.elapsed())));
         QCOMPARE(console.address(bSection, TovanKeys::Dll), quintptr(0));
         QVERIFY(!console.flag(bSection, TovanKeys::Closing));
@@ -197,6 +214,107 @@ private Q_SLOTS:
         console.window().slotRemoveDll(); // the timer of the earlier close
         QCOMPARE(console.address(10000, TovanKeys::Dll), dll);
         QCOMPARE(console.value(10000, TovanKeys::Open), 1);
+    }
+
+    // A new build written into the file of a module that a session runs, the
+    // way cp does it (the same file, cut to nothing, then written), or the
+    // file removed and a new one laid in its place. The session goes on with
+    // the module it runs, a private copy: its main function, its window's
+    // close and a timer it leaves behind all run after the change, and the
+    // first of them while the file holds only the new build's first page.
+    // After the last window closed and the countdown passed, the next
+    // connection runs the new build. Each way of copying is tried.
+    void newBuildUnderSession_data()
+    {
+        QTest::addColumn<bool>("writtenOver");
+        QTest::addColumn<QByteArray>("copyMode");
+        QTest::newRow("written over, memory copy") << true << QByteArray();
+        QTest::newRow("written over, runtime folder copy") << true << QByteArrayLiteral("folder");
+        QTest::newRow("removed, memory copy") << false << QByteArray();
+        QTest::newRow("removed, runtime folder copy") << false << QByteArrayLiteral("folder");
+    }
+
+    void newBuildUnderSession()
+    {
+        QFETCH(bool, writtenOver);
+        QFETCH(QByteArray, copyMode);
+        if (!copyMode.isEmpty())
+            qputenv("TOVAN_MODULE_COPY", copyMode);
+        auto restore = qScopeGuard([] { qunsetenv("TOVAN_MODULE_COPY"); });
+        WndAMain::setUnloadDelay(300);
+        QFile newBuild(TovanTest::fixtureDir() + QStringLiteral("/good2.dll"));
+        QVERIFY(newBuild.open(QIODevice::ReadOnly));
+        const QByteArray newBytes = newBuild.readAll();
+        QVERIFY(newBytes.size() > 4096);
+
+        GreetingServer server(goodGreeting());
+        Console console({QStringLiteral("good.dll")});
+        const QString path = console.dir() + QStringLiteral("/good.dll");
+        console.c().setRunBool(FixtureTrace::Section, FixtureTrace::OpenWindow, true);
+        console.connect(loopback(server));
+        QCOMPARE(console.text(FixtureTrace::Section, FixtureTrace::Module), QStringLiteral("good"));
+        const quintptr dll = console.address(10000, TovanKeys::Dll);
+        QCOMPARE(modulePath(dll), path);
+        const TovanTest::MappedFile image = TovanTest::moduleImage(dll);
+        QVERIFY(TovanTest::isMapped(image));
+        QCOMPARE(image.name, loadedImageName(path));
+        QVERIFY(image.name.endsWith(QStringLiteral(" (deleted)")));
+        if (copyMode.isEmpty()) {
+            QCOMPARE(image.name, QStringLiteral("/memfd:tovan:good.dll (deleted)"));
+        } else {
+            // Only the user may enter the folder, and the copy has no name
+            // there once it is loaded.
+            const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                                 + QStringLiteral("/tovan-modules");
+            QVERIFY2(image.name.startsWith(folder + QStringLiteral("/good.dll.")), qPrintable(image.name));
+            const QFileInfo folderInfo(folder);
+            QCOMPARE(folderInfo.ownerId(), uint(::geteuid()));
+            QCOMPARE(folderInfo.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                                 | QFile::WriteOther | QFile::ExeOther),
+                     QFile::Permissions());
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                     QStringList());
+        }
+
+        QFile file(path);
+        if (writtenOver) {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(newBytes.left(4096)), qint64(4096));
+            QVERIFY(file.flush());
+        } else {
+            QVERIFY(console.removeModule(QStringLiteral("good.dll")));
+        }
+        // The module's main function, for a second instance.
+        console.connect(loopback(server));
+        QCOMPARE(console.trace(FixtureTrace::Calls), 2);
+        QCOMPARE(console.text(FixtureTrace::Section, FixtureTrace::Module), QStringLiteral("good"));
+        QCOMPARE(console.value(10000, TovanKeys::Open), 2);
+        QCOMPARE(console.address(10000, TovanKeys::Dll), dll);
+        if (writtenOver) {
+            QCOMPARE(file.write(newBytes.mid(4096)), qint64(newBytes.size() - 4096));
+            file.close();
+        } else {
+            QVERIFY(QFile::copy(newBuild.fileName(), path));
+        }
+        QVERIFY(moduleInMemory(path));
+
+        // The windows' close events and a late timer, all the module's code.
+        console.c().setRunInt(FixtureTrace::Section, FixtureTrace::LateTimerMs, 20);
+        const QList<QWidget *> windows = console.window().desktop()->windows();
+        QCOMPARE(windows.size(), 2);
+        for (QWidget *window : windows)
+            QVERIFY(Desktop::closeWithDeletion(window));
+        QTRY_COMPARE(console.trace(FixtureTrace::LateRuns), 2);
+        QTRY_COMPARE(console.address(10000, TovanKeys::Dll), quintptr(0));
+        QVERIFY(!TovanTest::isMapped(image));
+        QVERIFY(!moduleInMemory(path));
+        QVERIFY(loadedImageName(path).isEmpty());
+
+        console.c().setRunBool(FixtureTrace::Section, FixtureTrace::OpenWindow, false);
+        console.connect(loopback(server));
+        QCOMPARE(console.trace(FixtureTrace::Calls), 3);
+        QCOMPARE(console.text(FixtureTrace::Section, FixtureTrace::Module), QStringLiteral("good2"));
+        QCOMPARE(console.trace(FixtureTrace::NextByte), int(NextByte));
     }
 
     // Close notices beyond the live instances change nothing: the count
