@@ -99,6 +99,7 @@ private Q_SLOTS:
             QTest::newRow(path) << QString::fromLatin1(path) << QString::fromLatin1(what);
         };
         row("lib/tovan-admin/tadmin", "file");
+        row("lib/tovan-admin/tadmin-examine", "file");
         row("lib/tovan-admin/libtovansdk.so.1", "file");
         row("lib/tovan-admin/demoadmin.dll", "file");
         row("lib/tovan-admin/demoadmin_1_0_de.qm", "file");

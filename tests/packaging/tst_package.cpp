@@ -176,6 +176,7 @@ private Q_SLOTS:
         };
         const char *console = "tovan-admin";
         row(console, program + QStringLiteral("/tadmin"), "-rwxr-xr-x");
+        row(console, program + QStringLiteral("/tadmin-examine"), "-rwxr-xr-x");
         row(console, program + QStringLiteral("/libtovansdk.so.1"), "l",
             QStringLiteral("-> libtovansdk.so.") + fromBuild(TOVAN_VERSION));
         row(console, program + QStringLiteral("/demoadmin.dll"), "-rw-r--r--");
@@ -310,6 +311,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("fortified");
         const QString program = QStringLiteral("/usr/") + fromBuild(TOVAN_PROGRAM_DIR);
         QTest::newRow("console") << program + QStringLiteral("/tadmin") << true << false;
+        QTest::newRow("examining program") << program + QStringLiteral("/tadmin-examine") << true << false;
         QTest::newRow("demo server") << program + QStringLiteral("/tovan-demo-server") << true << true;
         QTest::newRow("sdk library") << program + QStringLiteral("/libtovansdk.so.") + fromBuild(TOVAN_VERSION)
                                      << false << true;
