@@ -143,7 +143,7 @@ WndAMain::WndAMain(QWidget *parent) : QMainWindow(parent)
         m_bookmarksMenuAction->setEnabled(false);
     }
 
-    QTimer::singleShot(1, this, &WndAMain::slotLoadBookmarks);
+    m_bookmarks->loadAtStart();
 
     connect(m_desktop, &Desktop::signalWindowAdded, this, &WndAMain::slotMenuWindow);
     connect(m_desktop, &Desktop::signalWindowAdded, this, &WndAMain::slotChangeAdminMenu);

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWidget>
+#include <QWindow>
 
 #include <limits>
 
@@ -37,6 +39,8 @@ constexpr int FolderEntryOffset = 100;
 constexpr int BookmarkEntryBase = 1000;
 // The rebuild waits until the manager dialog is gone.
 constexpr int RebuildDelayMs = 5;
+// The start-up load looks at the window once the event loop runs.
+constexpr int StartLoadDelayMs = 1;
 
 // Made on the first build and kept for the run.
 const QPixmap &folderPixmap()
@@ -142,6 +146,43 @@ void BookmarksMenu::load()
     }
     rebuild();
     reportBookmarkDamage(m_window, m_file);
+}
+
+void BookmarksMenu::loadAtStart()
+{
+    QTimer::singleShot(StartLoadDelayMs, this, [this] {
+        QWindow *handle = m_window->windowHandle();
+        if (!m_window->isVisible() || !handle || handle->isExposed()) {
+            load();
+            return;
+        }
+        // Shown, and not on the screen yet: the window manager has still to
+        // map it. It paints as its exposure is delivered.
+        m_awaitedWindow = handle;
+        m_startLoadWaiting = true;
+        handle->installEventFilter(this);
+        QTimer::singleShot(FirstPaintWaitMs, this, &BookmarksMenu::loadAfterWaiting);
+    });
+}
+
+bool BookmarksMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    // Queued, so the file is read once the window has painted and handed
+    // its picture to the window system.
+    if (event->type() == QEvent::Expose && watched == m_awaitedWindow && m_awaitedWindow->isExposed())
+        QMetaObject::invokeMethod(this, &BookmarksMenu::loadAfterWaiting, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void BookmarksMenu::loadAfterWaiting()
+{
+    if (!m_startLoadWaiting)
+        return;
+    m_startLoadWaiting = false;
+    if (m_awaitedWindow)
+        m_awaitedWindow->removeEventFilter(this);
+    m_awaitedWindow = nullptr;
+    load();
 }
 
 void BookmarksMenu::changePassphrase()

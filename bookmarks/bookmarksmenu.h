@@ -9,6 +9,7 @@
 #include "bookmarkstore.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,7 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class QWidget;
+class QWindow;
 
 class BookmarksMenu : public QObject
 {
@@ -40,6 +42,13 @@ public:
     // Reads the file at start-up (asking for its passphrase when it is
     // locked) and builds the menu and toolbar.
     void load();
+    // The start-up load, once the event loop runs and the window is on the
+    // screen: a window shown by then is painted first, so reading the file
+    // and what a locked file needs (the keyring, the key derivation, the
+    // passphrase dialog) never hold back its first picture. A window not
+    // shown does not wait, nor one still unpainted after FirstPaintWaitMs.
+    void loadAtStart();
+    static constexpr int FirstPaintWaitMs = 1000;
     // Builds the menu and toolbar from the store again.
     void rebuild();
     // Changes, sets or removes the file's passphrase.
@@ -65,10 +74,15 @@ Q_SIGNALS:
     // overflow menu, was chosen.
     void toolbarEntryChosen(int id);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // A bookmark menu that would run off the screen continues in "More..."
     // submenus; the toolbar's overflow lists every hidden button.
     void fitMenus();
+    // The start-up load that waited for the window, unless it ran already.
+    void loadAfterWaiting();
 
     QWidget *m_window;
     KontContainer &m_container;
@@ -82,4 +96,7 @@ private:
     BookmarkFile m_file{m_store};
     // The rebuild after the manager waits until the manager dialog is gone.
     QTimer *m_rebuildTimer;
+    // The window the start-up load waits for, while it waits.
+    QPointer<QWindow> m_awaitedWindow;
+    bool m_startLoadWaiting = false;
 };
