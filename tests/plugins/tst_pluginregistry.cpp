@@ -1,4 +1,6 @@
 #include "mappedfiles.h"
+#include "moduleexaminer.h"
+#include "pluginmanager.h"
 #include "pluginregistry.h"
 #include "registrycache.h"
 #include "tovantest.h"
@@ -7,6 +9,7 @@
 #include <tovan/plugininterface.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -14,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <elf.h>
@@ -21,9 +25,17 @@
 
 #include <cstring>
 
+extern "C" const ElfW(Ehdr) __ehdr_start;
+
 namespace {
 
 constexpr int First = 10000;
+
+// The machine this test runs on, from its own ELF header.
+quint16 ownMachine()
+{
+    return __ehdr_start.e_machine;
+}
 
 QString fixture(const QString &name)
 {
@@ -94,11 +106,12 @@ QByteArray withFarProgramHeaders(bool overrun)
 struct Registry
 {
     KontContainer container;
+    PluginManager manager{container};
     explicit Registry(const QString &dir, RegistryCache *cache = nullptr)
     {
         container.setRunInt(0, TovanKeys::Modules, First);
         container.setRunInt(0, TovanKeys::Instances, 20000);
-        registerPlugins(container, dir, cache);
+        manager.scan(dir, cache);
     }
     int modules() { return container.runInt(0, TovanKeys::Modules); }
     QStringList paths()
@@ -129,13 +142,13 @@ struct Registry
     }
 };
 
-// The modules a scan loaded, from the unload each load is followed by.
-QStringList loadedModules(const QStringList &lines)
+// The modules a scan examined in a separate process, from its info lines.
+QStringList examinedModules(const QStringList &lines)
 {
     QStringList result;
-    static const QRegularExpression unloaded(QStringLiteral("^I unloaded \"(?:.*/)?([^/]*)\"$"));
+    static const QRegularExpression examining(QStringLiteral("^I examining \"([^\"]*)\" in a separate process$"));
     for (const QString &line : lines) {
-        const QRegularExpressionMatch match = unloaded.match(line);
+        const QRegularExpressionMatch match = examining.match(line);
         if (match.hasMatch())
             result << match.captured(1);
     }
@@ -244,6 +257,60 @@ private Q_SLOTS:
         if (registered)
             QCOMPARE(registry.paths(), QStringList{entry.section(QLatin1Char('>'), -1)});
         QVERIFY(!mapped(dir.path()));
+        // Every spec the scan made says what became of it: a section, or
+        // why there is none.
+        for (const auto &spec : registry.manager.specs()) {
+            QCOMPARE(spec->isRegistered(), spec->section() != NoPluginSection);
+            QVERIFY2(spec->isRegistered() == spec->errorString().isEmpty(), qPrintable(spec->fileName()));
+        }
+        QCOMPARE(registry.manager.specs().size() - size_t(registry.manager.refusedCount()), size_t(registered ? 1 : 0));
+    }
+
+    // Names that look like modules but break a rule are told at info level,
+    // with the rule; the same goes for a module built for another machine,
+    // which is refused with a warning that names both machines.
+    void skippedTold_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("symbolic link") << QStringLiteral("link.dll")
+            << QStringLiteral("I skipped \"link.dll\": a symbolic link (modules must be plain files)");
+        QTest::newRow("FIFO") << QStringLiteral("pipe.dll") << QStringLiteral("I skipped \"pipe.dll\": not a plain file");
+        QTest::newRow("dotted version") << QStringLiteral("tool-2.1.dll")
+            << QStringLiteral("I skipped \"tool-2.1.dll\": its complete extension is \"1.dll\", not \"dll\"");
+        QTest::newRow("another machine") << QStringLiteral("arm.dll")
+            << QStringLiteral("W rejected \"arm.dll\": it is built for ARM aarch64, this console runs on ");
+    }
+
+    void skippedTold()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, line);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(entry);
+        if (entry == QLatin1String("link.dll")) {
+            QVERIFY(QFile::link(fixture(QStringLiteral("good.dll")), path));
+        } else if (entry == QLatin1String("pipe.dll")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (entry == QLatin1String("arm.dll")) {
+            QFile good(fixture(QStringLiteral("good.dll")));
+            QVERIFY(good.open(QIODevice::ReadOnly));
+            QByteArray bytes = good.readAll();
+            if (ownMachine() == EM_AARCH64)
+                QSKIP("the foreign module is made for aarch64, the machine this runs on");
+            const quint16 machine = EM_AARCH64;
+            std::memcpy(bytes.data() + offsetof(ElfW(Ehdr), e_machine), &machine, sizeof machine);
+            QFile arm(path);
+            QVERIFY(arm.open(QIODevice::WriteOnly));
+            QCOMPARE(arm.write(bytes), bytes.size());
+        } else {
+            QVERIFY(stage(dir, {QStringLiteral("good.dll>") + entry}));
+        }
+        PluginLog log;
+        Registry registry(dir.path());
+        QCOMPARE(registry.modules(), First);
+        const QStringList said = log.lines().filter(QRegularExpression(QStringLiteral("^[WI] (skipped|rejected) ")));
+        QVERIFY2(said.size() == 1 && said.first().startsWith(line), qPrintable(said.join(QLatin1Char('\n'))));
     }
 
     // Sections follow the file names ignoring case; the first plug-in of a
@@ -301,9 +368,10 @@ private Q_SLOTS:
         QVERIFY(c.contains(good, TovanKeys::MinimalHeight));
         QCOMPARE(c.runInt(good, TovanKeys::MinimalHeight), 0);
 
-        QVERIFY(c.getAddress(good, TovanKeys::MainFunction) != 0);
-        QVERIFY(c.getAddress(good, TovanKeys::InitFunction) != 0);
-        QVERIFY(c.getAddress(good, TovanKeys::MainFunction) != c.getAddress(good, TovanKeys::InitFunction));
+        // Nothing of the module was loaded: its functions are known once a
+        // connection loads it.
+        QCOMPARE(c.getAddress(good, TovanKeys::MainFunction), quintptr(0));
+        QCOMPARE(c.getAddress(good, TovanKeys::InitFunction), quintptr(0));
 
         int size = 0;
         const char *icon = c.getData(good, TovanKeys::Icon16, &size);
@@ -353,9 +421,9 @@ private Q_SLOTS:
         QTest::newRow("registered") << QStringList{good}
             << QStringLiteral("I registered \"good.dll\" as section 10000: \"Fixture Server\", application 4242, version 5.3, library 20");
         QTest::newRow("not a library") << QStringList{QStringLiteral("junk.dll")}
-            << QStringLiteral("W rejected \"junk.dll\": not a complete shared library for this system");
-        QTest::newRow("does not load") << QStringList{QStringLiteral("program")}
-            << QStringLiteral("W rejected \"program.dll\": it does not load: ");
+            << QStringLiteral("W rejected \"junk.dll\": it is not a shared library (no ELF file)");
+        QTest::newRow("a program, no module") << QStringList{QStringLiteral("program")}
+            << QStringLiteral("W rejected \"program.dll\": it exports no \"init_interface\"");
         QTest::newRow("no init_interface") << QStringList{QStringLiteral("norecord.dll")}
             << QStringLiteral("W rejected \"norecord.dll\": it exports no \"init_interface\"");
         QTest::newRow("interface version") << QStringList{QStringLiteral("iface5.dll")}
@@ -383,26 +451,23 @@ private Q_SLOTS:
         }
         PluginLog log;
         Registry registry(dir.path());
-        const bool registers = line.startsWith(QLatin1Char('I'));
         QCOMPARE(registry.modules(), First + (entries.contains(QStringLiteral("good.dll")) ? 1 : 0));
         const QStringList said = log.lines().filter(QRegularExpression(QStringLiteral("^[WI] (registered|rejected) ")));
         QVERIFY2(said.size() == entries.size() && said.last().startsWith(line), qPrintable(said.join(QLatin1Char('\n'))));
-        // Every module the scan loaded went again, and said so.
+        // The scan loads no module into the console.
         QVERIFY(!mapped(dir.path()));
-        QCOMPARE(log.lines().filter(QStringLiteral("stays in memory")), QStringList());
-        if (registers)
-            QVERIFY(log.lines().contains(QStringLiteral("I unloaded \"%1\"").arg(dir.filePath(QStringLiteral("good.dll")))));
+        QCOMPARE(log.lines().filter(QStringLiteral("unloaded")), QStringList());
     }
 
-    // A second scan with the cache loads only the modules that changed since
-    // the first, and registers exactly what a scan without it registers.
+    // A second scan with the cache examines only the modules that changed
+    // since the first, and registers exactly what a scan without it registers.
     void cacheBetweenScans_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::addColumn<QStringList>("loadedAgain");
+        QTest::addColumn<QStringList>("examinedAgain");
         const QStringList none;
-        const QStringList loadable{QStringLiteral("good.dll"), QStringLiteral("splash.dll"),
-                                   QStringLiteral("toolkit302.dll")};
+        // toolkit302.dll is refused from its file alone, never examined.
+        const QStringList examinable{QStringLiteral("good.dll"), QStringLiteral("splash.dll")};
         QTest::newRow("nothing changed") << QStringLiteral("none") << none;
         QTest::newRow("module written again") << QStringLiteral("rewrite") << QStringList{QStringLiteral("good.dll")};
         QTest::newRow("module touched") << QStringLiteral("touch") << QStringList{QStringLiteral("splash.dll")};
@@ -410,15 +475,15 @@ private Q_SLOTS:
             << QStringLiteral("rename") << QStringList{QStringLiteral("good.dll")};
         QTest::newRow("module removed") << QStringLiteral("remove") << none;
         QTest::newRow("module added") << QStringLiteral("add") << QStringList{QStringLiteral("sibling.dll")};
-        QTest::newRow("cache file damaged") << QStringLiteral("damage") << loadable;
-        QTest::newRow("cache file cut short") << QStringLiteral("cut") << loadable;
-        QTest::newRow("cache file empty") << QStringLiteral("empty") << loadable;
+        QTest::newRow("cache file damaged") << QStringLiteral("damage") << examinable;
+        QTest::newRow("cache file cut short") << QStringLiteral("cut") << examinable;
+        QTest::newRow("cache file empty") << QStringLiteral("empty") << examinable;
     }
 
     void cacheBetweenScans()
     {
         QFETCH(QString, change);
-        QFETCH(QStringList, loadedAgain);
+        QFETCH(QStringList, examinedAgain);
         QTemporaryDir dir;
         QTemporaryDir cacheDir;
         QVERIFY(stage(dir, {QStringLiteral("good.dll"), QStringLiteral("splash.dll"), QStringLiteral("toolkit302.dll"),
@@ -480,7 +545,7 @@ private Q_SLOTS:
         PluginLog log;
         RegistryCache cache(cacheFile);
         Registry second(dir.path(), &cache);
-        QCOMPARE(loadedModules(log.lines()), loadedAgain);
+        QCOMPARE(examinedModules(log.lines()), examinedAgain);
         QCOMPARE(second.contents(), expected);
         // Refusals are told again, whether the module was loaded or not.
         QCOMPARE(log.lines().filter(QStringLiteral("W rejected")), refusals);
@@ -491,8 +556,71 @@ private Q_SLOTS:
         PluginLog thirdLog;
         RegistryCache again(cacheFile);
         Registry third(dir.path(), &again);
-        QCOMPARE(loadedModules(thirdLog.lines()), QStringList());
+        QCOMPARE(examinedModules(thirdLog.lines()), QStringList());
         QCOMPARE(third.contents(), expected);
+    }
+
+    // A module whose code misbehaves while it is examined costs the scan no
+    // more than the examination's time limit: every good module registers,
+    // the bad one is refused with what went wrong, and the next scan does not
+    // examine it again.
+    void misbehavingModules_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("init segfaults") << QStringLiteral("segfault.dll")
+                                        << QStringLiteral("it crashed while it was examined (SIGSEGV)");
+        QTest::newRow("init aborts") << QStringLiteral("abort.dll")
+                                     << QStringLiteral("it crashed while it was examined (SIGABRT)");
+        QTest::newRow("init throws") << QStringLiteral("throw.dll")
+                                     << QStringLiteral("its init function threw a C++ exception");
+        QTest::newRow("init calls exit(3)") << QStringLiteral("exit3.dll")
+                                            << QStringLiteral("it ended the examining process with exit status 3");
+        QTest::newRow("init hangs") << QStringLiteral("hang.dll")
+                                    << QStringLiteral("its init function did not return within 5 s");
+        QTest::newRow("static constructor aborts") << QStringLiteral("ctorabort.dll")
+                                                   << QStringLiteral("it crashed while it was examined (SIGABRT)");
+    }
+
+    void misbehavingModules()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QTemporaryDir cacheDir;
+        // Around the bad one, in name order: an older module and one with
+        // its metadata record.
+        QVERIFY(stage(dir, {QStringLiteral("good.dll>aaa.dll"), QStringLiteral("bad/%1>%1").arg(module),
+                            QStringLiteral("recorded.dll>zzz.dll")}));
+        const QString cacheFile = cacheDir.filePath(QStringLiteral("tovan/plugins.cache"));
+        {
+            PluginLog log;
+            RegistryCache cache(cacheFile);
+            QElapsedTimer clock;
+            clock.start();
+            Registry registry(dir.path(), &cache);
+            // The examinations run side by side, each within its limit.
+            QVERIFY2(clock.elapsed() < ModuleExaminer::DefaultTimeLimitMs + 1000, qPrintable(QString::number(clock.elapsed())));
+            QCOMPARE(registry.paths(), (QStringList{QStringLiteral("aaa.dll"), QStringLiteral("zzz.dll")}));
+            QCOMPARE(registry.container.runString(First + 1, TovanKeys::Name), QStringLiteral("Recorded Server"));
+            const QStringList refusals = log.lines().filter(QStringLiteral("W rejected"));
+            QCOMPARE(refusals.size(), 1);
+            QVERIFY2(refusals.first().startsWith(QStringLiteral("W rejected \"%1\": %2").arg(module, reason)),
+                     qPrintable(refusals.first()));
+            QCOMPARE(examinedModules(log.lines()), (QStringList{QStringLiteral("aaa.dll"), module}));
+            QVERIFY(cache.save());
+        }
+        PluginLog log;
+        RegistryCache cache(cacheFile);
+        QElapsedTimer clock;
+        clock.start();
+        Registry again(dir.path(), &cache);
+        QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(examinedModules(log.lines()), QStringList());
+        QCOMPARE(again.paths(), (QStringList{QStringLiteral("aaa.dll"), QStringLiteral("zzz.dll")}));
+        const QStringList refusals = log.lines().filter(QStringLiteral("W rejected"));
+        QCOMPARE(refusals.size(), 1);
+        QVERIFY(refusals.first().contains(reason));
     }
 
     // After an unload the module must really be gone; when it stays, the
