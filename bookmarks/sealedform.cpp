@@ -4,6 +4,10 @@
 
 #include <QList>
 
+#include <dlfcn.h>
+#include <string.h>
+
+#include <optional>
 #include <utility>
 
 namespace {
@@ -29,10 +33,53 @@ constexpr quint64 kMaxOps = 16;
 constexpr quint64 kMaxMemoryKiB = 1024 * 1024;
 constexpr quint64 kMaxWork = 4 * kDefaultOps * kDefaultMemoryKiB;
 
-bool libraryReady()
+// libsodium is opened when a secret or the sealed form is first needed, not
+// when the console starts: a start that needs neither does not load the
+// library or bind its symbols. The functions come from it by name, with the
+// types its header gives them.
+struct Sodium
 {
-    static const bool ready = sodium_init() >= 0;
-    return ready;
+    decltype(&::sodium_init) init = nullptr;
+    decltype(&::sodium_malloc) allocate = nullptr;
+    decltype(&::sodium_free) release = nullptr;
+    decltype(&::sodium_memcmp) compare = nullptr;
+    decltype(&::crypto_pwhash) derive = nullptr;
+    decltype(&::randombytes_buf) random = nullptr;
+    decltype(&::crypto_aead_xchacha20poly1305_ietf_encrypt) seal = nullptr;
+    decltype(&::crypto_aead_xchacha20poly1305_ietf_decrypt) open = nullptr;
+};
+
+template <typename Function>
+bool resolve(void *library, const char *name, Function *function)
+{
+    *function = reinterpret_cast<Function>(::dlsym(library, name));
+    return *function != nullptr;
+}
+
+std::optional<Sodium> openSodium()
+{
+    void *library = ::dlopen(TOVAN_SODIUM_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return std::nullopt;
+    Sodium loaded;
+    if (!resolve(library, "sodium_init", &loaded.init) || !resolve(library, "sodium_malloc", &loaded.allocate)
+        || !resolve(library, "sodium_free", &loaded.release) || !resolve(library, "sodium_memcmp", &loaded.compare)
+        || !resolve(library, "crypto_pwhash", &loaded.derive) || !resolve(library, "randombytes_buf", &loaded.random)
+        || !resolve(library, "crypto_aead_xchacha20poly1305_ietf_encrypt", &loaded.seal)
+        || !resolve(library, "crypto_aead_xchacha20poly1305_ietf_decrypt", &loaded.open) || loaded.init() < 0) {
+        ::dlclose(library);
+        return std::nullopt;
+    }
+    // Kept open for the rest of the run: the secrets it allocates live on
+    // past any one use.
+    return loaded;
+}
+
+// The library, ready to use; null when it cannot be opened or started.
+const Sodium *sodium()
+{
+    static const std::optional<Sodium> library = openSodium();
+    return library ? &*library : nullptr;
 }
 
 // A plain decimal: digits only, no sign, no leading zero, no overflow.
@@ -79,9 +126,10 @@ QByteArrayView firstLine(QByteArrayView data, bool *complete = nullptr)
 
 SecureBytes::SecureBytes(std::size_t size)
 {
-    if (size == 0 || !libraryReady())
+    const Sodium *library = size == 0 ? nullptr : sodium();
+    if (!library)
         return;
-    m_data = static_cast<unsigned char *>(sodium_malloc(size));
+    m_data = static_cast<unsigned char *>(library->allocate(size));
     if (m_data)
         m_size = size;
 }
@@ -121,22 +169,25 @@ QByteArrayView SecureBytes::view() const
 
 bool SecureBytes::operator==(const SecureBytes &other) const
 {
-    return m_size == other.m_size && (m_size == 0 || sodium_memcmp(m_data, other.m_data, m_size) == 0);
+    // Bytes exist only where the library gave them.
+    return m_size == other.m_size && (m_size == 0 || sodium()->compare(m_data, other.m_data, m_size) == 0);
 }
 
 void SecureBytes::clear()
 {
     // sodium_free wipes the bytes before it releases them.
     if (m_data)
-        sodium_free(m_data);
+        sodium()->release(m_data);
     m_data = nullptr;
     m_size = 0;
 }
 
 void wipeBytes(QByteArray &bytes)
 {
+    // Not left out as a store nothing reads, as a plain memset may be; and
+    // no reason to open libsodium.
     if (!bytes.isEmpty() && bytes.isDetached())
-        sodium_memzero(bytes.data(), static_cast<std::size_t>(bytes.size()));
+        ::explicit_bzero(bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
 namespace SealedForm {
@@ -204,15 +255,16 @@ Status readHeader(QByteArrayView data, Header *header)
 bool deriveKey(QByteArrayView passphrase, const QByteArray &salt, const Parameters &parameters,
                SecureBytes *key)
 {
-    if (!libraryReady() || salt.size() != kSaltBytes)
+    const Sodium *library = sodium();
+    if (!library || salt.size() != kSaltBytes)
         return false;
     SecureBytes derived(kKeyBytes);
     if (derived.isEmpty())
         return false;
-    if (crypto_pwhash(derived.data(), kKeyBytes, passphrase.data(),
-                      static_cast<unsigned long long>(passphrase.size()),
-                      reinterpret_cast<const unsigned char *>(salt.constData()), parameters.opsLimit,
-                      static_cast<std::size_t>(parameters.memoryKiB * 1024), crypto_pwhash_ALG_ARGON2ID13)
+    if (library->derive(derived.data(), kKeyBytes, passphrase.data(),
+                        static_cast<unsigned long long>(passphrase.size()),
+                        reinterpret_cast<const unsigned char *>(salt.constData()), parameters.opsLimit,
+                        static_cast<std::size_t>(parameters.memoryKiB * 1024), crypto_pwhash_ALG_ARGON2ID13)
         != 0)
         return false;
     *key = std::move(derived);
@@ -222,18 +274,19 @@ bool deriveKey(QByteArrayView passphrase, const QByteArray &salt, const Paramete
 QByteArray newSalt()
 {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    if (libraryReady())
-        randombytes_buf(salt.data(), kSaltBytes);
+    if (const Sodium *library = sodium())
+        library->random(salt.data(), kSaltBytes);
     return salt;
 }
 
 QByteArray seal(QByteArrayView records, const SecureBytes &key, const QByteArray &salt,
                 const Parameters &parameters)
 {
-    if (!libraryReady() || key.size() != kKeyBytes || salt.size() != kSaltBytes)
+    const Sodium *library = sodium();
+    if (!library || key.size() != kKeyBytes || salt.size() != kSaltBytes)
         return QByteArray();
     QByteArray nonce(kNonceBytes, Qt::Uninitialized);
-    randombytes_buf(nonce.data(), kNonceBytes);
+    library->random(nonce.data(), kNonceBytes);
 
     QByteArray line = kPrefix + QByteArray::number(kVersion) + ':' + kAlgorithm + ':' + kOpsKey
         + QByteArray::number(parameters.opsLimit) + ':' + kMemoryKey + QByteArray::number(parameters.memoryKiB)
@@ -245,7 +298,7 @@ QByteArray seal(QByteArrayView records, const SecureBytes &key, const QByteArray
     line.resize(headerSize + records.size() + kTagBytes);
     auto *out = reinterpret_cast<unsigned char *>(line.data());
     unsigned long long sealedSize = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(
+    library->seal(
         out + headerSize, &sealedSize, reinterpret_cast<const unsigned char *>(records.data()),
         static_cast<unsigned long long>(records.size()), out, static_cast<unsigned long long>(adSize), nullptr,
         reinterpret_cast<const unsigned char *>(nonce.constData()), key.data());
@@ -254,7 +307,8 @@ QByteArray seal(QByteArrayView records, const SecureBytes &key, const QByteArray
 
 Status open(QByteArrayView data, const Header &header, const SecureBytes &key, QByteArray *records)
 {
-    if (!libraryReady() || key.size() != kKeyBytes)
+    const Sodium *library = sodium();
+    if (!library || key.size() != kKeyBytes)
         return Status::LibraryFailed;
     const QByteArrayView sealed = data.sliced(header.size);
     if (sealed.size() < kTagBytes)
@@ -262,7 +316,7 @@ Status open(QByteArrayView data, const Header &header, const SecureBytes &key, Q
     QByteArray plain(sealed.size() - kTagBytes, Qt::Uninitialized);
     unsigned long long plainSize = 0;
     const auto *in = reinterpret_cast<const unsigned char *>(data.data());
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+    if (library->open(
             reinterpret_cast<unsigned char *>(plain.data()), &plainSize, nullptr,
             in + header.size, static_cast<unsigned long long>(sealed.size()), in,
             static_cast<unsigned long long>(header.size - 2),
