@@ -3,6 +3,7 @@
 #include "pluginmanager.h"
 #include "pluginregistry.h"
 #include "registrycache.h"
+#include "pluginlog.h"
 #include "tovantest.h"
 
 #include <tovan/kontcontainer.h>
@@ -155,35 +156,6 @@ QStringList examinedModules(const QStringList &lines)
     result.sort();
     return result;
 }
-// Collects what the registry says under "tovan.plugins", every level shown.
-class PluginLog
-{
-public:
-    PluginLog()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("tovan.plugins.info=true"));
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&PluginLog::handle);
-    }
-    ~PluginLog()
-    {
-        qInstallMessageHandler(m_previous);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    // "W text" for a warning, "I text" for an info line.
-    QStringList lines() const { return s_lines; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
-    {
-        if (qstrcmp(context.category, "tovan.plugins") == 0)
-            s_lines << (type == QtWarningMsg ? QStringLiteral("W ") : type == QtInfoMsg ? QStringLiteral("I ")
-                                                                                       : QStringLiteral("? "))
-                           + text;
-    }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "moduleimage.h"
 #include "pluginregistry.h"
 #include "registrycache.h"
+#include "pluginlog.h"
 #include "tovantest.h"
 
 #include <tovan/kontcontainer.h>
@@ -98,32 +99,6 @@ QStringList snapshot(const QString &root)
     return result;
 }
 
-// Collects the info lines said under "tovan.plugins".
-class PluginLog
-{
-public:
-    PluginLog()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("tovan.plugins.info=true"));
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&PluginLog::handle);
-    }
-    ~PluginLog()
-    {
-        qInstallMessageHandler(m_previous);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    QStringList lines(const QString &containing) const { return s_lines.filter(containing); }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &context, const QString &text)
-    {
-        if (qstrcmp(context.category, "tovan.plugins") == 0)
-            s_lines << text;
-    }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
 
 ModuleFileIdentity madeUp(const QByteArray &content)
 {
