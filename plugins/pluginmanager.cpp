@@ -78,6 +78,9 @@ void PluginManager::scan(const QString &directory, RegistryCache *cache)
     QStringList toExamine;
     std::vector<size_t> examinedCandidates;
 
+    // Records decoded in this scan, by their bytes.
+    QHash<QByteArray, PluginMetadata> decoded;
+
     auto refuse = [](PluginSpec &spec, const QString &reason) {
         spec.m_state = PluginSpec::State::Refused;
         spec.m_error = printableText(reason);
@@ -110,11 +113,19 @@ void PluginManager::scan(const QString &directory, RegistryCache *cache)
             const QString interface = interfaceRefusal(image.hasInterface(), image.interfaceVersion(),
                                                        image.toolkitVersion(), true);
             QString damage;
+            const auto known = decoded.constFind(image.record());
             if (!interface.isEmpty()) {
                 refuse(s, interface);
+            } else if (known != decoded.cend()) {
+                // Copies of one module (one build under several names, a
+                // vendor's family) share their metadata and its images.
+                s.m_metadata = *known;
+                s.m_state = PluginSpec::State::Registered;
+                s.m_source = PluginSpec::Source::Record;
             } else if (!decodeRecord(image.record(), &s.m_metadata, &damage)) {
                 refuse(s, QStringLiteral("its metadata record is damaged: ") + damage);
             } else {
+                decoded.insert(image.record(), s.m_metadata);
                 s.m_state = PluginSpec::State::Registered;
                 s.m_source = PluginSpec::Source::Record;
             }
