@@ -3,15 +3,17 @@
 // of the console's shape (bench_baremain) and, when asked, other builds of
 // the console side by side in the same run.
 //
-//   bench_firstwindow [runs] [--against FOLDER]...
+//   bench_firstwindow [runs] [--against FOLDER]... [--bookmarks FILE]
 //
 // runs: default 21, each program in turn. FOLDER: the program folder of
 // another build (its tadmin, its SDK library and its own demo plug-in, as the
-// build's bin folder has them), measured beside this build's console.
+// build's bin folder has them), measured beside this build's console. FILE:
+// a bookmark file every start finds in its home folder (none by default).
 //
 // Each program starts from a copy of its folder with the demo plug-in as its
 // only plug-in, with a fresh HOME and XDG folders of its own, no bookmark
-// file, and the splash and the connect dialog switched off in the settings.
+// file unless given, and the splash and the connect dialog switched off in
+// the settings.
 // A start where the console remembers nothing of its plug-ins (the first after
 // installing) and one where it remembers what the start before it met are
 // measured apart. For each start, from the moment of exec:
@@ -61,6 +63,8 @@
 #include <vector>
 
 extern char **environ;
+
+#ifdef TOVAN_BENCH_HAVE_XCB
 
 namespace {
 
@@ -168,8 +172,6 @@ Figures figures(std::vector<double> values)
     const size_t n = values.size();
     return {values[n / 2], values[n / 4], values[(3 * n) / 4]};
 }
-
-#ifdef TOVAN_BENCH_HAVE_XCB
 
 // The few requests of the DAMAGE extension this needs, sent through XCB's
 // generic request interface (the extension's own library is not a build
@@ -464,8 +466,6 @@ Sample runOnce(Watcher &watcher, const std::string &program, const std::vector<s
     return sample;
 }
 
-#endif // TOVAN_BENCH_HAVE_XCB
-
 bool copyFile(const QString &from, const QString &to)
 {
     QFile::remove(to);
@@ -496,18 +496,20 @@ int main(int argc, char **argv)
 {
     int runs = 21;
     QStringList others;
+    QString bookmarks;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--against") == 0 && i + 1 < argc)
             others.append(QFile::decodeName(argv[++i]));
+        else if (std::strcmp(argv[i], "--bookmarks") == 0 && i + 1 < argc)
+            bookmarks = QFile::decodeName(argv[++i]);
         else
             runs = std::max(1, std::atoi(argv[i]));
     }
+    if (!bookmarks.isEmpty() && !QFile::exists(bookmarks)) {
+        std::fprintf(stderr, "no bookmark file %s\n", qPrintable(bookmarks));
+        return 1;
+    }
 
-#ifndef TOVAN_BENCH_HAVE_XCB
-    Q_UNUSED(runs);
-    std::printf("bench_firstwindow: built without the X libraries (xcb); nothing measured\n");
-    return 0;
-#else
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
         std::printf("bench_firstwindow: Xvfb is not installed; nothing measured\n");
         return 0;
@@ -574,6 +576,8 @@ int main(int argc, char **argv)
         QDir().mkpath(home + QStringLiteral("/.local/share"));
         QDir().mkpath(home + QStringLiteral("/run"));
         QFile::setPermissions(home + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!bookmarks.isEmpty())
+            QFile::copy(bookmarks, home + QStringLiteral("/_admin.bkm"));
         QFile settings(home + QStringLiteral("/.config/Tovan.conf"));
         if (settings.open(QIODevice::WriteOnly))
             settings.write("[Admin]\nshow_main_splash=false\nshow_connect_dialog=false\n"
@@ -602,8 +606,12 @@ int main(int argc, char **argv)
             return 1;
         clean();
     }
+    // Each round begins with the next program, so that every program takes
+    // every place in the round equally often: where a start stands matters
+    // (one right after the bare program's end ran about a tenth slower).
     for (int i = 0; i < runs; ++i) {
-        for (size_t k = 0; k < programs.size(); ++k) {
+        for (size_t j = 0; j < programs.size(); ++j) {
+            const size_t k = (size_t(i) + j) % programs.size();
             Program &program = programs[k];
             const Sample s = runOnce(watcher, program.path, environment(program, k), program.idleMarker);
             clean();
@@ -618,6 +626,8 @@ int main(int argc, char **argv)
 
     std::printf("start to first window on Xvfb%s, median (lower - upper quartile) of %d runs, in ms\n",
                 screen.hasWindowManager() ? " with openbox" : "", runs);
+    if (!bookmarks.isEmpty())
+        std::printf("with the bookmark file %s\n", qPrintable(QDir(bookmarks).absolutePath()));
     std::printf("  %-34s %-23s %-23s %-23s %s\n", "", "mapped", "painted", "idle", "processor time to painted");
     for (const Program &program : programs) {
         std::printf("  %-34s", qPrintable(program.label));
@@ -630,5 +640,14 @@ int main(int argc, char **argv)
     for (int i = 1; i < folders.size(); ++i)
         std::printf("  build %d: %s\n", i, qPrintable(QDir(folders.at(i)).absolutePath()));
     return 0;
-#endif
 }
+
+#else
+
+int main()
+{
+    std::printf("bench_firstwindow: built without the X libraries (xcb); nothing measured\n");
+    return 0;
+}
+
+#endif
