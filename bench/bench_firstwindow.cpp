@@ -31,6 +31,8 @@
 //
 // Without Xvfb on the PATH, or without the X libraries at build time, the
 // benchmark says so and does nothing.
+#include "benchutil.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -73,26 +75,6 @@ using Clock = std::chrono::steady_clock;
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Processor time of all the threads of pid so far, from schedstat.
-double cpuMilliseconds(pid_t pid)
-{
-    QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    double ns = 0;
-    bool any = false;
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        bool ok = false;
-        const double value = stat.readAll().split(' ').value(0).toDouble(&ok);
-        if (ok) {
-            ns += value;
-            any = true;
-        }
-    }
-    return any ? ns / 1e6 : -1;
 }
 
 pid_t spawn(const std::vector<std::string> &args, const std::vector<std::string> &env, int stderrFd, int extraFd = -1)
@@ -440,7 +422,7 @@ Sample runOnce(Watcher &watcher, const std::string &program, const std::vector<s
                 sample.mapped = millisecondsSince(start);
             if (watcher.painted && sample.painted < 0) {
                 sample.painted = millisecondsSince(start);
-                sample.cpu = cpuMilliseconds(pid);
+                sample.cpu = Bench::cpuMilliseconds(pid);
             }
         }
         if (p[1].revents) {

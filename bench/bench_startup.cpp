@@ -10,7 +10,8 @@
 // plug-ins from one start to the next (in the user's cache folder) is there
 // for these runs, as on every start but the first after a plug-in changed;
 // that first start is measured apart, with 20 plug-ins and nothing
-// remembered, and printed for information. Each run starts a program fresh from a
+// remembered. The demo plug-in carries its metadata record, so even then no
+// module is loaded: the scan reads each record from its file. Each run starts a program fresh from a
 // private folder and HOME, under QT_QPA_PLATFORM (offscreen unless set), and
 // takes, until the program reports that its event loop first waits (the
 // console through its "tovan.startup" diagnostics), the wall time since the
@@ -20,7 +21,8 @@
 // 20 and 100 plug-ins. Aims, judged on processor time (on a shared machine
 // wall time mostly measures the wait for a processor): the console with 20
 // plug-ins at most 1.15 times the bare program's time and 1.2 times its
-// memory, at most 0.3 ms per plug-in.
+// memory, at most 0.3 ms per plug-in, and the first start with 20 plug-ins
+// at most 1.10 times the bare program's time.
 #include "benchutil.h"
 
 #include <QByteArray>
@@ -56,6 +58,7 @@ constexpr size_t ComparedKind = 1; // the console held against the bare program
 constexpr int ComparedCount = PluginCounts[ComparedKind];
 static_assert(PluginCounts[0] == 0, "the first folder is the one without plug-ins");
 constexpr double TimeAim = 1.15;
+constexpr double FirstStartAim = 1.10;
 constexpr double MemoryAim = 1.2;
 constexpr double PerPluginAimMs = 0.3;
 
@@ -65,28 +68,6 @@ struct Sample
     double cpuMs = -1;
     double peakMiB = -1;
 };
-
-// Processor time the program's threads have had so far (the first field of
-// /proc/<pid>/task/<tid>/schedstat, in nanoseconds). On a busy machine it
-// leaves out the time spent waiting for a processor, which wall time does not.
-double cpuMilliseconds(pid_t pid)
-{
-    QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    double ns = 0;
-    bool any = false;
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        bool ok = false;
-        const double value = stat.readAll().split(' ').value(0).toDouble(&ok);
-        if (ok) {
-            ns += value;
-            any = true;
-        }
-    }
-    return any ? ns / 1e6 : -1;
-}
 
 double peakResidentMiB(pid_t pid)
 {
@@ -144,7 +125,7 @@ Sample runOnce(const std::string &program, const std::vector<std::string> &env, 
         output.append(buffer, size_t(n));
         if (output.find(marker) != std::string::npos) {
             sample.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            sample.cpuMs = cpuMilliseconds(pid);
+            sample.cpuMs = Bench::cpuMilliseconds(pid);
             sample.peakMiB = peakResidentMiB(pid);
             break;
         }
@@ -259,7 +240,7 @@ int main(int argc, char **argv)
         runOnce(console, env, consoleIdle);
 
     // The first start after plug-ins were installed or changed: nothing is
-    // remembered from an earlier scan, so every module is loaded.
+    // remembered from an earlier scan.
     const QString remembered = dir.filePath(QStringLiteral("first-start-cache"));
     std::vector<std::string> firstEnv = env;
     firstEnv.push_back("XDG_CACHE_HOME=" + QFile::encodeName(remembered).toStdString());
@@ -315,13 +296,15 @@ int main(int argc, char **argv)
     std::printf("  per plug-in                %8.3f ms          %8.3f ms\n", wallSlope, cpuSlope);
     const double fm = median(firstMs), fc = median(firstCpu), fr = median(firstMiB);
     std::printf("  first start, %3d plug-ins  %8.1f ms %5.2f x  %8.1f ms %5.2f x  %7.1f MiB %5.2f x\n"
-                "    (nothing remembered from an earlier start: every module is loaded, %.3f ms each)\n",
+                "    (nothing remembered from an earlier start: modules with a metadata record are read\n"
+                "     from their files, older ones examined in a separate process; %.3f ms each)\n",
                 ComparedCount, fm, fm / bm, fc, fc / bc, fr, fr / br, (fc - cpu.front()) / ComparedCount);
     // Processor time decides: on a shared machine wall time mostly measures
     // the wait for a processor.
-    const bool within = cc / bc <= TimeAim && cr / br <= MemoryAim && cpuSlope <= PerPluginAimMs;
+    const bool within = cc / bc <= TimeAim && cr / br <= MemoryAim && cpuSlope <= PerPluginAimMs
+                     && fc / bc <= FirstStartAim;
     std::printf("  aims: %d plug-ins at most %.2f x the bare program's time and %.1f x its memory,\n"
-                "        at most %.1f ms per plug-in (processor time): %s\n",
-                ComparedCount, TimeAim, MemoryAim, PerPluginAimMs, within ? "within aim" : "ABOVE AIM");
+                "        at most %.1f ms per plug-in, the first start at most %.2f x (processor time): %s\n",
+                ComparedCount, TimeAim, MemoryAim, PerPluginAimMs, FirstStartAim, within ? "within aim" : "ABOVE AIM");
     return 0;
 }

@@ -1,6 +1,8 @@
 // Timing and set-up helpers shared by the benchmarks.
 #pragma once
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -18,6 +20,30 @@
 #include <vector>
 
 namespace Bench {
+
+// Processor time the program's threads have had so far (the first field of
+// /proc/<pid>/task/<tid>/schedstat, in nanoseconds); -1 when none can be
+// read. On a busy machine it leaves out the time spent waiting for a
+// processor, which wall time does not.
+inline double cpuMilliseconds(pid_t pid)
+{
+    QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    double ns = 0;
+    bool any = false;
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        bool ok = false;
+        const double value = stat.readAll().split(' ').value(0).toDouble(&ok);
+        if (ok) {
+            ns += value;
+            any = true;
+        }
+    }
+    return any ? ns / 1e6 : -1;
+}
+
 
 using Clock = std::chrono::steady_clock;
 
