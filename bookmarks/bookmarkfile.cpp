@@ -85,25 +85,52 @@ QString textAfter(QByteArrayView line, int keyLength)
     return QString::fromLocal8Bit(text);
 }
 
-// Calls fn with each line of data, without its line end (CR LF or LF),
-// until fn returns false.
+// Calls fn with each line of data, without its line end, until fn returns
+// false. CR LF, LF and a lone CR all end a line (a file saved by an editor
+// of another system), since no line the console writes holds either; a
+// UTF-8 byte order mark before the first line is passed over.
 template<typename Fn>
 void forEachLine(const QByteArray &data, Fn &&fn)
 {
     const char *const begin = data.constData();
     const char *const end = begin + data.size();
     const char *p = begin;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        p += 3;
     while (p < end) {
-        const char *eol = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
-        const char *next = eol ? eol + 1 : end;
-        if (!eol)
-            eol = end;
-        if (eol > p && eol[-1] == '\r')
-            --eol;
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+        const char *limit = lf ? lf : end;
+        const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(limit - p)));
+        const char *eol = cr ? cr : limit;
+        // After CR LF the line goes on past the LF; after a lone CR, past it.
+        const char *next = cr ? (cr + 1 == lf ? lf + 1 : cr + 1) : (lf ? lf + 1 : end);
         if (!fn(QByteArrayView(p, eol - p)))
             return;
         p = next;
     }
+}
+
+// Opens path for reading only when it is a regular file (after following a
+// symbolic link), without blocking: a FIFO, device or socket in its place
+// is refused at once with a reason, never waited on.
+bool openRegularFile(QFile &file, const QString &path)
+{
+    file.setFileName(path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return file.open(QIODevice::ReadOnly); // the same failure, in QFile's words
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    // Reads of a regular file never block; the flag only mattered for open.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 // A growing byte buffer written through a raw pointer: the writer and the
@@ -562,9 +589,9 @@ bool saveWhole(const QString &path, const QByteArray &data, QString *errorString
 
 QByteArray readAll(const QString &path, qint64 limit)
 {
-    QFile file(path);
+    QFile file;
     QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
+    if (openRegularFile(file, path))
         readBounded(file, &data, limit);
     return data;
 }
@@ -576,8 +603,8 @@ enum class Protection { Unknown, Plain, Encrypted };
 // after an "encrypted:" header.
 Protection headerOf(const QString &path, QByteArray *checkText)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path))
         return Protection::Unknown;
     // A header stands in the first line; blank lines before it are allowed.
     const QByteArray start = file.read(4096);
@@ -685,9 +712,11 @@ BookmarkFile::LoadResult BookmarkFile::loadBookmarks(const PassphrasePrompt &ask
         guardUnreadableFile(tr("there is a folder in its place."));
         return CannotRead;
     }
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        guardUnreadableFile(file.errorString());
+    QFile file;
+    if (!openRegularFile(file, m_path)) {
+        guardUnreadableFile(file.isOpen() || file.error() != QFileDevice::NoError
+                                ? file.errorString()
+                                : tr("it is not a plain file (a pipe, a device or a socket is in its place)."));
         return CannotRead;
     }
     if (!readBounded(file, &data, m_sizeLimit)) {
@@ -721,8 +750,8 @@ BookmarkFile::CheckResult BookmarkFile::unlock(const QString &passphrase)
         wipeBytes(bytes);
         return result;
     }
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, m_path))
         return FileNotFound;
     return unlock(file, passphrase);
 }
@@ -1186,9 +1215,10 @@ bool BookmarkFile::keepBackup(QString *errorString)
 {
     if (m_backupKept)
         return true;
-    QFile source(m_path);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *errorString = source.errorString();
+    QFile source;
+    if (!openRegularFile(source, m_path)) {
+        *errorString = source.error() != QFileDevice::NoError ? source.errorString()
+                                                              : tr("It is not a plain file.");
         return false;
     }
     QByteArray data;
@@ -1332,8 +1362,8 @@ int BookmarkFile::removeInterruptedSaves()
 
 BookmarkFile::CheckResult BookmarkFile::checkPassphrase(const QByteArray &digest)
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, m_path))
         return FileNotFound;
     return checkPassphrase(file, digest);
 }

@@ -109,6 +109,8 @@ private Q_SLOTS:
     void fieldRules_data();
     void fieldRules();
     void headerOnlyAndMissingFile();
+    void otherLineEndsAndByteOrderMark_data();
+    void otherLineEndsAndByteOrderMark();
     void unusedIdsAreDropped_data();
     void unusedIdsAreDropped();
     void encryptedRoundTrip();
@@ -238,6 +240,39 @@ void TestBookmarkFile::headerOnlyAndMissingFile()
     QVERIFY(empty.isEmpty());
     QCOMPARE(empty.maxFolderId, 10);
     QCOMPARE(empty.minItemId, 0);
+}
+
+void TestBookmarkFile::otherLineEndsAndByteOrderMark_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QByteArray lf = kExample;
+    lf.replace("\r\n", "\n");
+    QByteArray cr = kExample;
+    cr.replace("\r\n", "\r");
+    QByteArray mixed = kExample;
+    mixed.replace("name:A\r\n", "name:A\r").replace("parent:11\r\n", "parent:11\n");
+    QTest::newRow("LF only") << lf;
+    QTest::newRow("CR only, as old Mac editors save") << cr;
+    QTest::newRow("CR, LF and CR LF mixed") << mixed;
+    QTest::newRow("byte order mark, CR LF") << QByteArray("\xEF\xBB\xBF") + kExample;
+    QTest::newRow("byte order mark, CR only") << QByteArray("\xEF\xBB\xBF") + cr;
+}
+
+// A file an editor saved with other line ends or a byte order mark reads
+// whole, and the next save writes the file's own form again.
+void TestBookmarkFile::otherLineEndsAndByteOrderMark()
+{
+    QFETCH(QByteArray, content);
+    writeFile(path(), content);
+    BookmarkStore store;
+    BookmarkFile file(store, path());
+    QCOMPARE(file.loadBookmarks({}), int(BookmarkFile::Loaded));
+    QVERIFY2(file.damageMessage().isEmpty(), qPrintable(file.damageMessage()));
+    BookmarkStore expected;
+    fillExample(expected);
+    compareStores(store, expected);
+    QCOMPARE(file.saveBookmarks().status, BookmarkFile::SaveResult::Written);
+    QCOMPARE(readFile(path()), kExample);
 }
 
 void TestBookmarkFile::unusedIdsAreDropped_data()
@@ -470,6 +505,7 @@ void TestBookmarkFile::unreadableFileIsNeverOverwritten_data()
     QTest::newRow("too large") << "large";
     QTest::newRow("a folder") << "folder";
     QTest::newRow("no permission") << "permission";
+    QTest::newRow("a FIFO, which must not hang the reader") << "fifo";
 }
 
 // A file that is there but cannot be read is said at once, and only the
@@ -481,6 +517,8 @@ void TestBookmarkFile::unreadableFileIsNeverOverwritten()
         writeFile(path(), kExample);
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path()));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
     } else {
         if (::geteuid() == 0)
             QSKIP("the superuser reads every file");
