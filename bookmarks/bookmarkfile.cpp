@@ -31,6 +31,11 @@ constexpr char kHeaderEncrypted[] = "encrypted:";
 constexpr int kHeaderLength = 10;
 constexpr char kLineEnd[] = "\r\n";
 constexpr char kKeptInfix[] = ".damaged-";
+// The console's own temporary files beside the bookmark file carry this
+// between the file's name and six random letters; a start removes those a
+// crash left once they are older than kLeftoverAgeSeconds.
+constexpr char kPartInfix[] = ".tovan-part.";
+constexpr qint64 kLeftoverAgeSeconds = 10 * 60;
 
 QString native(const QString &path)
 {
@@ -1314,7 +1319,7 @@ QString BookmarkFile::keepDamagedCopy(const QByteArray &data, QString *errorStri
 
     // Written whole under a temporary name first, then linked to its own
     // name, which never replaces a file that is there.
-    QTemporaryFile temporary(m_path + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temporary(m_path + QLatin1String(kPartInfix) + QStringLiteral("XXXXXX"));
     if (!temporary.open()) {
         *errorString = temporary.errorString();
         return QString();
@@ -1337,13 +1342,18 @@ QString BookmarkFile::keepDamagedCopy(const QByteArray &data, QString *errorStri
 
 int BookmarkFile::removeInterruptedSaves()
 {
-    // QSaveFile writes "<name>.XXXXXX" beside its target, six letters and
-    // digits, and removes it unless the process dies first. The console's
-    // own are owner only, which a file the user made there seldom is.
+    // Only names no copy of the user's can have: "<name>.tovan-part.XXXXXX",
+    // the console's own temporary files, owner only, and old enough that no
+    // save of another console can still be writing them. (Saves themselves
+    // write an unnamed file that is linked in when complete, where the file
+    // system allows; where it does not, what a crash leaves has a name a
+    // user's copy may have too, "_admin.bkm.backup", and is left alone.)
     const QFileInfo file(m_path);
     const QString name = file.fileName();
     const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(name)
-                                     + QStringLiteral("(\\.bak)?\\.[A-Za-z0-9]{6}$"));
+                                     + QStringLiteral("(\\.bak)?") + QRegularExpression::escape(QLatin1String(kPartInfix))
+                                     + QStringLiteral("[A-Za-z0-9]{6}$"));
+    const qint64 settled = QDateTime::currentSecsSinceEpoch() - kLeftoverAgeSeconds;
     int removed = 0;
     const QFileInfoList candidates =
         file.dir().entryInfoList({name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
@@ -1352,7 +1362,7 @@ int BookmarkFile::removeInterruptedSaves()
             continue;
         struct stat st{};
         if (::lstat(QFile::encodeName(candidate.filePath()).constData(), &st) != 0 || !S_ISREG(st.st_mode)
-            || st.st_uid != ::getuid() || (st.st_mode & 07777) != 0600)
+            || st.st_uid != ::getuid() || (st.st_mode & 07777) != 0600 || qint64(st.st_mtim.tv_sec) > settled)
             continue;
         if (QFile::remove(candidate.filePath()))
             ++removed;

@@ -153,8 +153,9 @@ public:
     CheckResult checkPassphrase(const QByteArray &digest);
     CheckResult checkPassphrase(QIODevice &device, const QByteArray &digest);
 
-    // Removes the temporary files that saves interrupted by a crash left
-    // beside the file: "<file>.XXXXXX" and "<file>.bak.XXXXXX", owner only.
+    // Removes the console's own temporary files that a crash left beside the
+    // file: "<file>.tovan-part.XXXXXX" and "<file>.bak.tovan-part.XXXXXX",
+    // owner only and at least ten minutes old; never a copy the user made.
     // Returns how many.
     int removeInterruptedSaves();
 

@@ -6,6 +6,7 @@
 #include "bookmarksample.h"
 #include "tovantest.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -1048,28 +1049,39 @@ void TestBookmarkFile::interruptedSavesAreRemoved()
     {
         const char *name;
         bool ownerOnly;
+        bool old;
         bool removed;
     } files[] = {
-        {"_admin.bkm.Ab12Cd", true, true},
-        {"_admin.bkm.bak.XyZ789", true, true},
-        {"_admin.bkm.Ab12Cd", false, false},   // made by the user
-        {"_admin.bkm.Ab12C", true, false},
-        {"_admin.bkm.Ab12Cde", true, false},
-        {"_admin.bkm.damaged-20260101-120000", true, false},
-        {"_admin.bkm.bak", true, false},
-        {"_admin.bkm", true, false},
-        {"other.bkm.Ab12Cd", true, false},
-        {"_admin.bkm.Ab-2Cd", true, false},
+        {"_admin.bkm.tovan-part.Ab12Cd", true, true, true},
+        {"_admin.bkm.bak.tovan-part.XyZ789", true, true, true},
+        {"_admin.bkm.tovan-part.Ab12Cd", true, false, false},  // another console may be writing it
+        {"_admin.bkm.tovan-part.Ab12Cd", false, true, false},  // made by the user
+        {"_admin.bkm.tovan-part.Ab12C", true, true, false},
+        {"_admin.bkm.tovan-part.Ab12Cde", true, true, false},
+        // Copies the user made with cp, which keeps the file's 0600.
+        {"_admin.bkm.backup", true, true, false},
+        {"_admin.bkm.202406", true, true, false},
+        {"_admin.bkm.Ab12Cd", true, true, false},
+        {"_admin.bkm.damaged-20260101-120000", true, true, false},
+        {"_admin.bkm.bak", true, true, false},
+        {"_admin.bkm", true, true, false},
+        {"other.bkm.tovan-part.Ab12Cd", true, true, false},
     };
     for (const auto &f : files) {
         const QString name = m_dir->filePath(QString::fromLatin1(f.name));
         QFile::remove(name);
         writeFile(name, "decrypted:\r\n");
         QVERIFY(QFile::setPermissions(name, f.ownerOnly ? ownerOnly : ownerOnly | QFileDevice::ReadGroup));
+        if (f.old) {
+            QFile touched(name);
+            QVERIFY(touched.open(QIODevice::ReadWrite));
+            QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
         BookmarkStore store;
         BookmarkFile file(store, path());
-        QCOMPARE(file.removeInterruptedSaves(), f.removed ? 1 : 0);
-        QCOMPARE(QFile::exists(name), !f.removed);
+        QVERIFY2(file.removeInterruptedSaves() == (f.removed ? 1 : 0), f.name);
+        QVERIFY2(QFile::exists(name) == !f.removed, f.name);
+        QFile::remove(name);
     }
 }
 
