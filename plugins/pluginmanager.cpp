@@ -68,7 +68,7 @@ void PluginManager::scan(const QString &directory, RegistryCache *cache)
 
     struct Candidate
     {
-        PluginSpec *spec;
+        PluginSpec *module;
         ModuleFileIdentity identity;
         bool identified;
         bool cacheable = false; // identified, content included
@@ -81,9 +81,9 @@ void PluginManager::scan(const QString &directory, RegistryCache *cache)
     // Records decoded in this scan, by their bytes.
     QHash<QByteArray, PluginMetadata> decoded;
 
-    auto refuse = [](PluginSpec &spec, const QString &reason) {
-        spec.m_state = PluginSpec::State::Refused;
-        spec.m_error = printableText(reason);
+    auto refuse = [](PluginSpec &module, const QString &reason) {
+        module.m_state = PluginSpec::State::Refused;
+        module.m_error = printableText(reason);
     };
 
     for (const QFileInfo &entry : entries) {
@@ -95,12 +95,12 @@ void PluginManager::scan(const QString &directory, RegistryCache *cache)
                 << QStringLiteral("skipped \"%1\": %2").arg(printableText(entry.fileName()), rule);
             continue;
         }
-        auto spec = std::make_unique<PluginSpec>();
-        spec->m_fileName = entry.fileName();
-        spec->m_filePath = entry.absoluteFilePath();
-        Candidate candidate{spec.get(), ModuleFileIdentity(), false};
-        m_specs.push_back(std::move(spec));
-        PluginSpec &s = *candidate.spec;
+        auto module = std::make_unique<PluginSpec>();
+        module->m_fileName = entry.fileName();
+        module->m_filePath = entry.absoluteFilePath();
+        Candidate candidate{module.get(), ModuleFileIdentity(), false};
+        m_modules.push_back(std::move(module));
+        PluginSpec &s = *candidate.module;
         // Device and inode tell hard links apart; the content is only
         // needed where a cache entry is looked up.
         candidate.identified = candidate.identity.readStatus(QFile::encodeName(s.m_filePath));
@@ -169,7 +169,7 @@ void PluginManager::scan(const QString &directory, RegistryCache *cache)
         const std::vector<Examination> results = ModuleExaminer::examine(toExamine);
         for (size_t i = 0; i < examinedCandidates.size() && i < results.size(); ++i) {
             Candidate &candidate = candidates[examinedCandidates[i]];
-            PluginSpec &s = *candidate.spec;
+            PluginSpec &s = *candidate.module;
             const Examination &result = results[i];
             s.m_source = PluginSpec::Source::Examined;
             ModuleVerdict verdict;
@@ -200,7 +200,7 @@ void PluginManager::scan(const QString &directory, RegistryCache *cache)
     // file (a hard link) is the same module again.
     QHash<std::pair<quint64, quint64>, QString> registered;
     for (const Candidate &candidate : candidates) {
-        PluginSpec &s = *candidate.spec;
+        PluginSpec &s = *candidate.module;
         if (!s.isRegistered()) {
             qCWarning(lcPlugins).noquote()
                 << QStringLiteral("rejected \"%1\": %2").arg(printableText(s.m_fileName), s.m_error);
@@ -245,32 +245,32 @@ void PluginManager::scan(const QString &directory, RegistryCache *cache)
                                            .arg(toExamine.size())
                                            .arg(std::count_if(candidates.cbegin(), candidates.cend(),
                                                               [](const Candidate &c) {
-                                                                  return c.spec->m_source == PluginSpec::Source::Cache;
+                                                                  return c.module->m_source == PluginSpec::Source::Cache;
                                                               }))
                                            .arg(cache->file());
 }
 
-const PluginSpec *PluginManager::specForSection(int section) const
+const PluginSpec *PluginManager::moduleForSection(int section) const
 {
-    for (const auto &spec : m_specs) {
-        if (spec->m_section == section && section != NoPluginSection)
-            return spec.get();
+    for (const auto &module : m_modules) {
+        if (module->m_section == section && section != NoPluginSection)
+            return module.get();
     }
     return nullptr;
 }
 
 int PluginManager::refusedCount() const
 {
-    return int(std::count_if(m_specs.cbegin(), m_specs.cend(),
-                             [](const std::unique_ptr<PluginSpec> &spec) { return !spec->isRegistered(); }));
+    return int(std::count_if(m_modules.cbegin(), m_modules.cend(),
+                             [](const std::unique_ptr<PluginSpec> &module) { return !module->isRegistered(); }));
 }
 
-bool PluginManager::isLoaded(const PluginSpec &spec) const
+bool PluginManager::isLoaded(const PluginSpec &module) const
 {
-    return spec.isRegistered() && m_container.getAddress(spec.section(), TovanKeys::Dll) != 0;
+    return module.isRegistered() && m_container.getAddress(module.section(), TovanKeys::Dll) != 0;
 }
 
-int PluginManager::openSessions(const PluginSpec &spec) const
+int PluginManager::openSessions(const PluginSpec &module) const
 {
-    return spec.isRegistered() ? m_container.runInt(spec.section(), TovanKeys::Open) : 0;
+    return module.isRegistered() ? m_container.runInt(module.section(), TovanKeys::Open) : 0;
 }

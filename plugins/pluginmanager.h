@@ -71,23 +71,23 @@ public:
     PluginManager &operator=(const PluginManager &) = delete;
 
     // Scans the folder once (see registerPlugins() in pluginregistry.h for
-    // the rules, which are the same): fills the specs and the container's
+    // the rules, which are the same): fills one PluginSpec per module file and the container's
     // plug-in sections. With a cache, examinations of older modules are
     // remembered between runs.
     void scan(const QString &directory, RegistryCache *cache = nullptr);
 
     // Every module file the scan met, registered or refused, in the scan's
     // order (name order ignoring case).
-    const std::vector<std::unique_ptr<PluginSpec>> &specs() const { return m_specs; }
-    const PluginSpec *specForSection(int section) const;
+    const std::vector<std::unique_ptr<PluginSpec>> &modules() const { return m_modules; }
+    const PluginSpec *moduleForSection(int section) const;
     int refusedCount() const;
 
     // The module's live state, from the container: its handle is not 0
     // while it is loaded, "open" counts the sessions running in it.
-    bool isLoaded(const PluginSpec &spec) const;
-    int openSessions(const PluginSpec &spec) const;
+    bool isLoaded(const PluginSpec &module) const;
+    int openSessions(const PluginSpec &module) const;
 
 private:
     KontContainer &m_container;
-    std::vector<std::unique_ptr<PluginSpec>> m_specs;
+    std::vector<std::unique_ptr<PluginSpec>> m_modules;
 };

@@ -29,37 +29,37 @@ namespace {
 // The row's place in the manager's list, kept on its first column.
 constexpr int SpecRole = Qt::UserRole;
 
-int buildVersion(const PluginSpec &spec)
+int buildVersion(const PluginSpec &module)
 {
     const auto &keys = PluginMetadata::intKeys();
     const auto at = std::find(keys.cbegin(), keys.cend(), TovanKeys::BuildVersion);
-    return at == keys.cend() ? 0 : spec.metadata().ints[size_t(at - keys.cbegin())];
+    return at == keys.cend() ? 0 : module.metadata().ints[size_t(at - keys.cbegin())];
 }
 
 // A module refused before its metadata was read has nothing to show in the
 // metadata's columns; one refused later (say, a second name of a registered
 // file) still shows what it declares.
-bool hasMetadata(const PluginSpec &spec)
+bool hasMetadata(const PluginSpec &module)
 {
-    return !(spec.metadata() == PluginMetadata());
+    return !(module.metadata() == PluginMetadata());
 }
 
 // File names and what a module declares come from outside the console: a
 // line break or direction override in them must not disturb the list or the
 // details. A path is cut only where no folder is that deep.
-QString fileName(const PluginSpec &spec)
+QString fileName(const PluginSpec &module)
 {
-    return printableText(spec.fileName());
+    return printableText(module.fileName());
 }
 
-QString filePath(const PluginSpec &spec)
+QString filePath(const PluginSpec &module)
 {
-    return printableText(spec.filePath(), 4096);
+    return printableText(module.filePath(), 4096);
 }
 
-QString name(const PluginSpec &spec)
+QString name(const PluginSpec &module)
 {
-    return printableText(spec.name());
+    return printableText(module.name());
 }
 
 } // namespace
@@ -126,36 +126,36 @@ PluginsDialog::PluginsDialog(const PluginManager &plugins, QWidget *parent) : QD
     // The refused modules carry the style's warning sign where a plug-in
     // shows its icon, so they stand out without relying on colour.
     const QIcon refusedIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this);
-    const auto &specs = plugins.specs();
+    const auto &modules = plugins.modules();
     QTreeWidgetItem *first = nullptr;
     QTreeWidgetItem *firstRefused = nullptr;
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const PluginSpec &spec = *specs[i];
+    for (size_t i = 0; i < modules.size(); ++i) {
+        const PluginSpec &module = *modules[i];
         auto *item = new QTreeWidgetItem(m_list);
         item->setData(FileColumn, SpecRole, qulonglong(i));
-        item->setText(FileColumn, fileName(spec));
-        item->setToolTip(FileColumn, filePath(spec));
-        if (spec.isRegistered()) {
+        item->setText(FileColumn, fileName(module));
+        item->setToolTip(FileColumn, filePath(module));
+        if (module.isRegistered()) {
             QImage icon;
-            icon.loadFromData(spec.metadata().icon, "PNG");
+            icon.loadFromData(module.metadata().icon, "PNG");
             item->setIcon(FileColumn, QIcon(Pixmaps::iconOrBlank(icon)));
         } else {
             item->setIcon(FileColumn, refusedIcon);
         }
-        if (hasMetadata(spec)) {
-            item->setText(NameColumn, name(spec));
-            item->setText(ApplicationColumn, QString::number(spec.applicationId()));
-            item->setText(VersionColumn, versionText(spec));
-            item->setText(LibraryColumn, QString::number(spec.libraryVersion()));
+        if (hasMetadata(module)) {
+            item->setText(NameColumn, name(module));
+            item->setText(ApplicationColumn, QString::number(module.applicationId()));
+            item->setText(VersionColumn, versionText(module));
+            item->setText(LibraryColumn, QString::number(module.libraryVersion()));
         }
         item->setTextAlignment(ApplicationColumn, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(LibraryColumn, Qt::AlignRight | Qt::AlignVCenter);
-        item->setText(StateColumn, stateText(spec));
-        item->setText(ReasonColumn, spec.errorString());
-        item->setToolTip(ReasonColumn, spec.errorString());
+        item->setText(StateColumn, stateText(module));
+        item->setText(ReasonColumn, module.errorString());
+        item->setToolTip(ReasonColumn, module.errorString());
         if (!first)
             first = item;
-        if (!firstRefused && !spec.isRegistered())
+        if (!firstRefused && !module.isRegistered())
             firstRefused = item;
     }
 
@@ -193,39 +193,39 @@ PluginsDialog::PluginsDialog(const PluginManager &plugins, QWidget *parent) : QD
     resize(size.expandedTo(minimumSizeHint()));
 }
 
-QString PluginsDialog::versionText(const PluginSpec &spec)
+QString PluginsDialog::versionText(const PluginSpec &module)
 {
-    const int build = buildVersion(spec);
+    const int build = buildVersion(module);
     if (build == 0)
-        return QStringLiteral("%1.%2").arg(spec.majorVersion()).arg(spec.minorVersion());
-    return tr("%1.%2 (build %3)").arg(spec.majorVersion()).arg(spec.minorVersion()).arg(build);
+        return QStringLiteral("%1.%2").arg(module.majorVersion()).arg(module.minorVersion());
+    return tr("%1.%2 (build %3)").arg(module.majorVersion()).arg(module.minorVersion()).arg(build);
 }
 
-QString PluginsDialog::stateText(const PluginSpec &spec) const
+QString PluginsDialog::stateText(const PluginSpec &module) const
 {
-    if (!spec.isRegistered())
+    if (!module.isRegistered())
         return tr("Refused");
-    const int sessions = m_plugins.openSessions(spec);
+    const int sessions = m_plugins.openSessions(module);
     // One session has a text of its own: the built-in English has no plural
     // forms, and the translations choose theirs for every other number.
     if (sessions == 1)
         return tr("Loaded, one session");
     if (sessions > 1)
         return tr("Loaded, %n sessions", nullptr, sessions);
-    return m_plugins.isLoaded(spec) ? tr("Loaded") : tr("Registered");
+    return m_plugins.isLoaded(module) ? tr("Loaded") : tr("Registered");
 }
 
-QString PluginsDialog::describe(const PluginSpec &spec) const
+QString PluginsDialog::describe(const PluginSpec &module) const
 {
-    QStringList lines{fileName(spec), tr("Path: %1").arg(filePath(spec)), tr("State: %1").arg(stateText(spec))};
-    if (!spec.isRegistered())
-        lines << tr("Reason: %1").arg(spec.errorString());
-    if (hasMetadata(spec)) {
-        lines << tr("Name: %1").arg(name(spec)) << tr("Application ID: %1").arg(spec.applicationId());
-        lines << tr("Version: %1").arg(versionText(spec)) << tr("Library version: %1").arg(spec.libraryVersion());
+    QStringList lines{fileName(module), tr("Path: %1").arg(filePath(module)), tr("State: %1").arg(stateText(module))};
+    if (!module.isRegistered())
+        lines << tr("Reason: %1").arg(module.errorString());
+    if (hasMetadata(module)) {
+        lines << tr("Name: %1").arg(name(module)) << tr("Application ID: %1").arg(module.applicationId());
+        lines << tr("Version: %1").arg(versionText(module)) << tr("Library version: %1").arg(module.libraryVersion());
     }
     QString source;
-    switch (spec.source()) {
+    switch (module.source()) {
     case PluginSpec::Source::Record: source = tr("read from its metadata record"); break;
     case PluginSpec::Source::Examined: source = tr("from its init function, run in a separate process"); break;
     case PluginSpec::Source::Cache: source = tr("remembered from an earlier start"); break;
@@ -237,16 +237,16 @@ QString PluginsDialog::describe(const PluginSpec &spec) const
 
 QString PluginsDialog::detailsText() const
 {
-    if (m_plugins.specs().empty())
+    if (m_plugins.modules().empty())
         return tr("No plug-in module was found in the program folder.");
     QStringList blocks;
-    const auto &specs = m_plugins.specs();
+    const auto &modules = m_plugins.modules();
     // Scan order, whichever way the rows were selected.
     for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
         const QTreeWidgetItem *item = m_list->topLevelItem(row);
         const size_t index = size_t(item->data(FileColumn, SpecRole).toULongLong());
-        if (item->isSelected() && index < specs.size())
-            blocks << describe(*specs[index]);
+        if (item->isSelected() && index < modules.size())
+            blocks << describe(*modules[index]);
     }
     return blocks.join(QStringLiteral("\n\n"));
 }

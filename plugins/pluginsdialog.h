@@ -45,10 +45,10 @@ public Q_SLOTS:
 
 private:
     void showDetails();
-    QString describe(const PluginSpec &spec) const;
-    QString stateText(const PluginSpec &spec) const;
+    QString describe(const PluginSpec &module) const;
+    QString stateText(const PluginSpec &module) const;
     // Major and minor version, and the build when it is not 0.
-    static QString versionText(const PluginSpec &spec);
+    static QString versionText(const PluginSpec &module);
 
     const PluginManager &m_plugins;
     QTreeWidget *m_list = nullptr;

@@ -229,13 +229,13 @@ private Q_SLOTS:
         if (registered)
             QCOMPARE(registry.paths(), QStringList{entry.section(QLatin1Char('>'), -1)});
         QVERIFY(!mapped(dir.path()));
-        // Every spec the scan made says what became of it: a section, or
+        // Every module file the scan met says what became of it: a section, or
         // why there is none.
-        for (const auto &spec : registry.manager.specs()) {
-            QCOMPARE(spec->isRegistered(), spec->section() != NoPluginSection);
-            QVERIFY2(spec->isRegistered() == spec->errorString().isEmpty(), qPrintable(spec->fileName()));
+        for (const auto &module : registry.manager.modules()) {
+            QCOMPARE(module->isRegistered(), module->section() != NoPluginSection);
+            QVERIFY2(module->isRegistered() == module->errorString().isEmpty(), qPrintable(module->fileName()));
         }
-        QCOMPARE(registry.manager.specs().size() - size_t(registry.manager.refusedCount()), size_t(registered ? 1 : 0));
+        QCOMPARE(registry.manager.modules().size() - size_t(registry.manager.refusedCount()), size_t(registered ? 1 : 0));
     }
 
     // Names that look like modules but break a rule are told at info level,

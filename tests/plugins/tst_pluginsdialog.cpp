@@ -60,11 +60,11 @@ public:
     PluginManager &manager() { return *m_manager; }
     KontContainer &container() { return *m_container; }
     QString path(const QString &name) const { return m_dir.filePath(name); }
-    const PluginSpec &spec(const QString &fileName) const
+    const PluginSpec &module(const QString &fileName) const
     {
-        for (const auto &spec : m_manager->specs())
-            if (spec->fileName() == fileName)
-                return *spec;
+        for (const auto &module : m_manager->modules())
+            if (module->fileName() == fileName)
+                return *module;
         qFatal("no module %s", qPrintable(fileName));
     }
 
@@ -160,9 +160,9 @@ private Q_SLOTS:
         // The reason is the scan's own, whole.
         const QStringList reasons = column(list, PluginsDialog::ReasonColumn);
         QCOMPARE(reasons.at(0), QString());
-        QCOMPARE(reasons.at(1), folder.spec(QStringLiteral("iface5.dll")).errorString());
+        QCOMPARE(reasons.at(1), folder.module(QStringLiteral("iface5.dll")).errorString());
         QVERIFY2(reasons.at(1).contains(QLatin1String("5")), qPrintable(reasons.at(1)));
-        QCOMPARE(reasons.at(2), folder.spec(QStringLiteral("junk.dll")).errorString());
+        QCOMPARE(reasons.at(2), folder.module(QStringLiteral("junk.dll")).errorString());
         QVERIFY(!reasons.at(2).isEmpty());
 
         // Icons: the plug-in's own, a blank one where it has none (so the
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QFETCH(int, sessions);
         QFETCH(QString, state);
         Scanned folder({QStringLiteral("recorded.dll")});
-        const int section = folder.spec(QStringLiteral("recorded.dll")).section();
+        const int section = folder.module(QStringLiteral("recorded.dll")).section();
         folder.container().setAddress(section, Dll, loaded ? quintptr(0x1000) : 0);
         folder.container().setRunInt(section, Open, sessions);
         PluginsDialog dialog(folder.manager());
@@ -224,7 +224,7 @@ private Q_SLOTS:
             QStringLiteral("junk.dll"),
             QStringLiteral("Path: ") + folder.path(QStringLiteral("junk.dll")),
             QStringLiteral("State: Refused"),
-            QStringLiteral("Reason: ") + folder.spec(QStringLiteral("junk.dll")).errorString(),
+            QStringLiteral("Reason: ") + folder.module(QStringLiteral("junk.dll")).errorString(),
             QStringLiteral("Metadata: none, the module was refused before any was read"),
         }.join(QLatin1Char('\n'));
         QCOMPARE(dialog.details()->toPlainText(), junk);
