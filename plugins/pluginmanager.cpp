@@ -107,11 +107,13 @@ void PluginManager::scan(const QString &directory, RegistryCache *cache)
 
         // First what the file itself says, with no code of it running.
         const ModuleImage image(s.m_filePath);
+        // The functions' addresses are only known once a module is loaded.
+        const QString interface = image.isValid() ? interfaceRefusal(image.hasInterface(), image.interfaceVersion(),
+                                                                     image.toolkitVersion(), true)
+                                                  : QString();
         if (!image.isValid()) {
             refuse(s, image.error());
         } else if (image.hasRecord()) {
-            const QString interface = interfaceRefusal(image.hasInterface(), image.interfaceVersion(),
-                                                       image.toolkitVersion(), true);
             QString damage;
             const auto known = decoded.constFind(image.record());
             if (!interface.isEmpty()) {
@@ -129,12 +131,10 @@ void PluginManager::scan(const QString &directory, RegistryCache *cache)
                 s.m_state = PluginSpec::State::Registered;
                 s.m_source = PluginSpec::Source::Record;
             }
-        } else if (image.hasSymbolTable()
-                   && !interfaceRefusal(image.hasInterface(), image.interfaceVersion(), image.toolkitVersion(), true)
-                           .isEmpty()) {
+        } else if (image.hasSymbolTable() && !interface.isEmpty()) {
             // No record to call, or versions the console does not take:
             // nothing to run the module for.
-            refuse(s, interfaceRefusal(image.hasInterface(), image.interfaceVersion(), image.toolkitVersion(), true));
+            refuse(s, interface);
         } else {
             // An older module: its init function alone knows its metadata.
             if (candidate.identified) {
