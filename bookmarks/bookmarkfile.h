@@ -5,6 +5,7 @@
 
 #include "bookmarkcipher.h"
 #include "bookmarkstore.h"
+#include "recordlines.h"
 #include "sealedform.h"
 
 #include <QByteArray>
@@ -15,39 +16,6 @@
 #include <optional>
 
 class QIODevice;
-
-// The check text whose encrypted form makes up the header of an encrypted
-// file; decrypting it back proves the passphrase. Fixed for all files.
-inline constexpr char kBookmarkCheckText[] = "Tovan bookmarks";
-static_assert(sizeof(kBookmarkCheckText) == 16, "the check text has 15 characters");
-
-// Every reader of the format holds a line in a 1000-byte buffer: a plain line
-// keeps at most 999 bytes, an encrypted one at most 996 Base64 characters,
-// which carry 747 bytes of text. A longer line is split by such a reader, and
-// in an encrypted file every later line then decrypts wrongly. The edit
-// dialogs keep texts within the limit of the file's mode; the writer shortens
-// what still does not fit (a long line read from a file, which is kept whole
-// in memory, or a text typed before the file became encrypted).
-namespace BookmarkLineLimits {
-inline constexpr int kPlainLineBytes = 999;
-inline constexpr int kEncodedLineChars = 996;
-inline constexpr int kEncryptedLineBytes = kEncodedLineChars / 4 * 3;
-constexpr int maxLineBytes(bool encrypted)
-{
-    return encrypted ? kEncryptedLineBytes : kPlainLineBytes;
-}
-} // namespace BookmarkLineLimits
-
-// The texts of a record that have a line of their own and no fixed length.
-enum class RecordText { Name, Host, Username, Password };
-
-// Whether the text's line ("name:" + text, or "password:1:" + Base64 of the
-// password) fits one line of a file in the given mode.
-bool recordTextFits(RecordText field, const QString &text, bool encrypted);
-// The longest start of text whose line fits, never ending inside a character.
-QString fitRecordText(RecordText field, const QString &text, bool encrypted);
-bool recordLinesFit(const BookmarkItem &item, bool encrypted);
-bool recordLinesFit(const BookmarkFolder &folder, bool encrypted);
 
 class BookmarkFile
 {
@@ -143,7 +111,7 @@ public:
     // encrypting.
     QByteArray serialize();
     // Gets the bytes of a file being built, a part at a time, in order.
-    using OutputSink = std::function<void(QByteArrayView part)>;
+    using OutputSink = RecordLines::OutputSink;
     // Writes serialize() to device; false with errorString on failure.
     bool writeBookmarks(QIODevice &device, QString *errorString);
 
@@ -250,8 +218,6 @@ private:
     // passphrase.
     QList<QByteArray> m_sealedSalts;
 
-    // False for a line that matches no key.
-    bool parseRecordLine(QByteArrayView line);
     // After a load that met unreadable lines: keeps the file, says so, and
     // makes the next save ask first.
     void guardDamagedFile(const QByteArray &data, bool headerLost);
@@ -286,11 +252,6 @@ private:
     QString m_overwriteQuestion;
     QString m_moveAsideTo;       // where a confirmed save first moves the file
 
-    // Reader state for the file being loaded.
-    int m_currentId = 0;
     bool m_headerLost = false;   // lines only, all of them Base64 text
-    BookmarkItem *m_currentItem = nullptr;
-    BookmarkFolder *m_currentFolder = nullptr;
-    QString m_noName;
-    QString m_failed;
+    int m_renumbered = 0;
 };
