@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,7 +71,18 @@ BookmarkFile::BookmarkFile(BookmarkStore &store, const QString &path)
     : m_store(store)
     , m_path(path)
 {
+    // A write past the user's file size limit (ulimit -f) would kill the
+    // console with SIGXFSZ; ignored, the write fails and the save says so.
+    static const bool ignored = [] {
+        struct sigaction action{};
+        if (::sigaction(SIGXFSZ, nullptr, &action) == 0 && action.sa_handler == SIG_DFL)
+            ::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    Q_UNUSED(ignored);
 }
+
+BookmarkFile::~BookmarkFile() = default;
 
 QString BookmarkFile::defaultPath()
 {
@@ -93,18 +105,38 @@ BookmarkFile::LoadResult BookmarkFile::loadBookmarks(const PassphrasePrompt &ask
     m_keptCopy.clear();
     m_overwriteQuestion.clear();
     m_moveAsideTo.clear();
+    m_backupToRestore.clear();
+    m_substitutionMessage.clear();
+    m_pending = Pending::None;
     m_unreadableLines = 0;
+    m_renumbered = 0;
+    // Nothing read yet: a save must not take what is there for ours.
+    m_loadAttempted = true;
+    m_disk = Fingerprint();
+    m_base.reset();
 
-    const QFileInfo info(m_path);
-    if (!info.exists())
-        return CannotRead;   // nothing there to guard
+    QString target;
+    QString linkError;
+    if (!resolveOwnFile(m_path, &target, &linkError)) {
+        guardUnreadableFile(linkError);
+        return CannotRead;
+    }
+    const QFileInfo info(target);
+    if (!info.exists()) {
+        // Nothing there to guard; a backup without its file is offered back.
+        m_base = std::make_unique<BookmarkStore>(m_store);
+        const QFileInfo backup(backupPath());
+        if (backup.isFile() && !backup.isSymLink() && backup.size() > 0)
+            m_backupToRestore = backup.filePath();
+        return CannotRead;
+    }
     QByteArray data;
     if (info.isDir()) {
         guardUnreadableFile(tr("there is a folder in its place."));
         return CannotRead;
     }
     QFile file;
-    if (!openRegularFile(file, m_path)) {
+    if (!openRegularFile(file, target)) {
         guardUnreadableFile(file.isOpen() || file.error() != QFileDevice::NoError
                                 ? file.errorString()
                                 : tr("it is not a plain file (a pipe, a device or a socket is in its place)."));
@@ -116,11 +148,41 @@ BookmarkFile::LoadResult BookmarkFile::loadBookmarks(const PassphrasePrompt &ask
                                 : tr("it is larger than %1 MB.").arg(sizeInMegabytes(m_sizeLimit)));
         return CannotRead;
     }
+    // What a save compares the file on disk with, damaged or not.
+    m_disk = fingerprintOf(file.handle(), data);
     file.close();
 
+    // A file weaker than this user's consoles last knew it may have been put
+    // in its place by someone else: nothing of it is read until the user
+    // says so, and no save goes over it without asking.
+    const Level found = levelOf(data);
+    const Level remembered = ProtectionMemory::recorded(m_path);
+    m_floor = qMax(found, remembered);
+    if (found < remembered && !m_weakerFileAccepted) {
+        m_substitutionMessage = substitutionText(found, remembered);
+        m_moveAsideTo = freeKeptName();
+        m_backupKept = true;
+        m_overwriteQuestion = tr("The bookmark file %1 is in a weaker form than it was.\n\n"
+                                 "Save anyway moves it to %2 and saves the bookmarks shown now in its place.")
+                                  .arg(native(m_path), native(m_moveAsideTo));
+        return Substituted;
+    }
+
+    const qsizetype recordsBefore = m_store.order.size();
     const LoadResult result = parseData(data, askPassphrase);
-    if (result != Loaded || m_unreadableLines == 0)
+    if (result != Loaded)
         return result;
+    m_loadedEmpty = m_store.order.size() == recordsBefore;
+    if (m_unreadableLines == 0) {
+        m_base = std::make_unique<BookmarkStore>(m_store);
+        if (found > remembered) {
+            QString ignored;
+            ProtectionMemory::record(m_path, found, &ignored);
+        }
+        if (m_passphraseKnown)
+            keepSecretsOutOfCoreDumps();
+        return result;
+    }
     // Encrypted lines without the header that says so match no key at all.
     const bool headerLost = m_headerLost;
     guardDamagedFile(data, headerLost);
@@ -154,12 +216,26 @@ BookmarkFile::CheckResult BookmarkFile::unlock(QIODevice &device, const QString 
     if (result == PassphraseCorrect) {
         m_passphraseDigest = digest;
         m_passphraseKnown = true;
+        keepSecretsOutOfCoreDumps();
     }
     return result;
 }
 
+void BookmarkFile::chooseLevel(Level level)
+{
+    // The user's choice in this console: a weaker form than before is
+    // written without asking again, and the copies beside the file follow.
+    if (level < m_floor)
+        m_weakeningChosen = true;
+    m_floor = level;
+    m_copiesDue = level != Level::Plain;
+    if (level != Level::Plain)
+        keepSecretsOutOfCoreDumps();
+}
+
 void BookmarkFile::setPassphrase(const QByteArray &passphrase)
 {
+    chooseLevel(Level::Encrypted);
     leaveSealedForm();
     m_passphraseDigest = md5Digest(passphrase);
     m_passphraseKnown = m_encrypted = true;
@@ -168,6 +244,7 @@ void BookmarkFile::setPassphrase(const QByteArray &passphrase)
 
 void BookmarkFile::clearPassphrase()
 {
+    chooseLevel(Level::Plain);
     leaveSealedForm();
     m_passphraseKnown = m_encrypted = false;
     m_passphraseDigest.clear();
@@ -202,7 +279,7 @@ BookmarkFile::LoadResult BookmarkFile::parseData(const QByteArray &fileData, con
     }
     const QByteArray &data = sealedFile ? records : fileData;
     const ReadResult read = RecordLines::read(data, m_store, m_cipher, m_passphraseKnown,
-                                              m_encrypted && !sealedFile, askPassphrase);
+                                              m_encrypted && !m_sealed && !sealedFile, askPassphrase);
     if (read.encrypted)
         m_encrypted = true;
     if (read.cancelled)
@@ -256,15 +333,85 @@ BookmarkFile::SaveResult BookmarkFile::saveBookmarks()
     }
     result.status = SaveResult::Failed;
 
+    // A file the user agreed to replace is moved aside, a link included;
+    // otherwise a link is written through only to a file of the user's.
+    QString target = m_path;
+    if (m_moveAsideTo.isEmpty() && !resolveOwnFile(m_path, &target, &result.errorString))
+        return result;
+    // One save at a time, among all consoles of this user: what another one
+    // saved is merged in first, and nothing it writes meanwhile is lost.
+    FileLock lock;
+    if (!lock.lock(m_path, kLockWaitMs, &result.errorString))
+        return result;
+    if (!takeChangesOnDisk(target, &result))
+        return result;
+    if (!confirmedBeforeWriting(&result))
+        return result;
+    if (!writeFile(target, &result))
+        return result;
+    result.status = SaveResult::Written;
+    result.errorString.clear();
+    afterWriting(target, &result);
+    return result;
+}
+
+bool BookmarkFile::confirmedBeforeWriting(SaveResult *result)
+{
+    if (writtenLevel() < m_floor && !m_weakerConfirmed) {
+        m_pending = Pending::Weaker;
+        result->status = SaveResult::NeedsConfirmation;
+        result->errorString =
+            tr("The bookmark file %1 is %2, and this save would write it %3, which anyone who can read the "
+               "file can read.\n\nSet a passphrase first, or save it so anyway?")
+                .arg(native(m_path), levelText(m_floor), levelText(writtenLevel()));
+        return false;
+    }
+    const bool lineLimits = !m_sealed && m_encrypted;
+    const QStringList tooLong = recordsTooLong(m_store, lineLimits, 6);
+    if (!tooLong.isEmpty() && !m_shorteningConfirmed) {
+        m_pending = Pending::Shortening;
+        QStringList names;
+        for (const QString &name : tooLong)
+            names << QStringLiteral("\u2022 ") + fitRecordText(RecordText::Name, name, false).left(60);
+        result->status = SaveResult::NeedsConfirmation;
+        result->errorString = tr("Some texts are longer than a line of the bookmark file can hold and would be "
+                                 "shortened:\n\n%1\n\nSave them shortened?")
+                                  .arg(names.join(QLatin1Char('\n')));
+        return false;
+    }
+    if (!tooLong.isEmpty()) {
+        // What the file holds from now on; the store shows the same.
+        for (BookmarkItem &item : m_store.items) {
+            item.name = fitRecordText(RecordText::Name, item.name, lineLimits);
+            item.host = fitRecordText(RecordText::Host, item.host, lineLimits);
+            item.username = fitRecordText(RecordText::Username, item.username, lineLimits);
+            if (item.savePassword)
+                item.password = fitRecordText(RecordText::Password, item.password, lineLimits);
+        }
+        for (BookmarkFolder &folder : m_store.folders)
+            folder.name = fitRecordText(RecordText::Name, folder.name, lineLimits);
+        result->storeChanged = true;
+    }
+    m_shorteningConfirmed = false;
+    return true;
+}
+
+bool BookmarkFile::writeFile(const QString &target, SaveResult *result)
+{
     // A plain or encrypted file goes to the disk part by part while it is
     // being built, so that the disk's work overlaps the cipher's. The
     // sealed form is built whole first, and so is a file that replaces one
     // this run could not read: that one is moved aside only once the new
-    // one is known to fit.
+    // one is complete.
     const bool streaming = !m_sealed && m_moveAsideTo.isEmpty();
-    QSaveFile file(m_path);
-    if (streaming && (!keepBackupIfDue(&result.errorString) || !openSaveFile(file, &result.errorString)))
-        return result;
+    // The backup is never weaker than the file on disk: when the new file is
+    // at least as strong as the old one, a weaker backup is dealt with before
+    // the new file is in place; when the user chose a weaker form, after.
+    const bool backupFirst = writtenLevel() >= levelOfFile(target);
+    QSaveFile file(target);
+    if (streaming && (!keepBackupIfDue(target, &result->errorString) || !openSaveFile(file, &result->errorString)))
+        return false;
+    faultPoint();
     qsizetype streamed = 0;
     bool tooLarge = false;
     bool writeFailed = false;
@@ -275,68 +422,127 @@ BookmarkFile::SaveResult BookmarkFile::saveBookmarks()
             tooLarge = true;
             return;
         }
-        writeFailed = !writeAll(file, part, &result.errorString);
+        writeFailed = !writeAll(file, part, &result->errorString);
         // Starts the disk on these pages now rather than at the final sync.
         if (!writeFailed)
             ::sync_file_range(file.handle(), streamed, part.size(), SYNC_FILE_RANGE_WRITE);
         streamed += part.size();
     };
     qsizetype built = 0;
-    const QByteArray data = streaming ? buildFile(sink, &built) : serialize();
+    QByteArray data = streaming ? buildFile(sink, &built) : serialize();
+    const auto wipe = qScopeGuard([&data] { wipeBytes(data); });
     if (data.isEmpty()) {
         // Only the sealed form can fail to build: its key needs memory.
-        result.errorString = m_sealedError;
-        return result;
+        result->errorString = m_sealedError;
+        return false;
     }
     if (tooLarge || data.size() > m_sizeLimit) {
-        result.errorString = tr("The bookmark file would take %1 MB, more than the %2 MB the console reads back, "
-                                "so it was left as it is.")
-                                 .arg(sizeInMegabytes(data.size()), sizeInMegabytes(m_sizeLimit));
-        return result;
+        result->errorString = tr("The bookmark file would take %1 MB, more than the %2 MB the console reads back, "
+                                 "so it was left as it is.")
+                                  .arg(sizeInMegabytes(data.size()), sizeInMegabytes(m_sizeLimit));
+        return false;
     }
+    if (streaming && !writeFailed)
+        sink(QByteArrayView(data).sliced(built));
+    if (writeFailed)
+        return false;
+    faultPoint();
+    if (backupFirst && !settleWeakerBackup(data, &result->warning))
+        return false;
+    faultPoint();
     if (streaming) {
-        if (!writeFailed)
-            sink(QByteArrayView(data).sliced(built));
-        if (writeFailed || !commitSaveFile(file, &result.errorString))
-            return result;
-    } else {
-        if (!m_moveAsideTo.isEmpty()) {
-            // The user said yes to replacing a file this run could not read:
-            // it is moved aside under a name of its own, never overwritten.
-            QString target = m_moveAsideTo;
-            for (int attempt = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++attempt)
-                target = m_moveAsideTo + QLatin1Char('-') + QString::number(attempt);
-            if (QFileInfo::exists(m_path)
-                && ::renameat2(AT_FDCWD, QFile::encodeName(m_path).constData(), AT_FDCWD,
-                               QFile::encodeName(target).constData(), RENAME_NOREPLACE)
-                    != 0) {
-                result.errorString =
-                    tr("The bookmark file %1 could not be moved to %2 (%3), so it was left as it is.")
-                        .arg(native(m_path), native(target), QString::fromLocal8Bit(std::strerror(errno)));
-                return result;
-            }
-            m_keptCopy = target;
-            m_moveAsideTo.clear();
-        }
-        if (!keepBackupIfDue(&result.errorString) || !saveWhole(m_path, data, &result.errorString))
-            return result;
+        if (!commitSaveFile(file, &result->errorString))
+            return false;
+    } else if (!m_moveAsideTo.isEmpty()) {
+        if (!replaceMovingAside(target, data, &result->errorString))
+            return false;
+    } else if (!keepBackupIfDue(target, &result->errorString) || !saveWhole(target, data, &result->errorString)) {
+        return false;
     }
-    // From now on the file holds what this run wrote. The backup, if any,
-    // stays the file as it was before, unless that is weaker than the new
-    // one: the backup then becomes a copy of the new file.
+    faultPoint();
+    // From now on the file holds what this run wrote.
     m_backupKept = true;
-    result.status = SaveResult::Written;
-    result.errorString.clear();
+    m_disk = statOf(target);
+    m_disk.hash = contentHash(data);
+    if (!backupFirst)
+        settleWeakerBackup(data, &result->warning);
+    faultPoint();
+    return true;
+}
+
+bool BookmarkFile::settleWeakerBackup(const QByteArray &data, QString *warning)
+{
+    // A backup weaker than the new file becomes a copy of it, or goes.
     const QString backup = backupPath();
-    if ((QFileInfo::exists(backup) || QFileInfo(backup).isSymLink()) && !asStrongAsNewFile(backup)) {
-        QString error;
-        if (!saveWhole(backup, data, &error) && !QFile::remove(backup)) {
-            result.warning = tr("The backup %1 keeps the bookmarks in their earlier form: it could be neither "
-                                "replaced nor removed (%2). Remove it yourself.")
-                                 .arg(native(backup), error);
-        }
+    if (!(QFileInfo::exists(backup) || QFileInfo(backup).isSymLink()) || asStrongAsNewFile(backup))
+        return true;
+    QString error;
+    if (!QFileInfo(backup).isSymLink() && saveWhole(backup, data, &error))
+        return true;
+    if (QFile::remove(backup))
+        return true;
+    *warning = tr("The backup %1 keeps the bookmarks in their earlier form: it could be neither "
+                  "replaced nor removed (%2). Remove it yourself.")
+                   .arg(native(backup), error);
+    return true;
+}
+
+bool BookmarkFile::replaceMovingAside(const QString &target, const QByteArray &data, QString *errorString)
+{
+    // The user said yes to replacing a file this run could not read. The new
+    // file is written whole under the name the old one is to keep, then the
+    // two names are exchanged in one step: at every moment the file is there,
+    // old or new, and the old one is never overwritten.
+    QString kept = m_moveAsideTo;
+    for (int attempt = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++attempt)
+        kept = m_moveAsideTo + QLatin1Char('-') + QString::number(attempt);
+    if (!saveWhole(kept, data, errorString))
+        return false;
+    faultPoint();
+    const bool present = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
+    bool done = present ? exchangeNames(kept, target) : false;
+    if (!done && present && errno == EINVAL) {
+        // A file system without the exchange: the old file first takes a
+        // name of its own, then the new one takes the file's.
+        const QString old = kept + QStringLiteral("-old");
+        done = ::renameat2(AT_FDCWD, QFile::encodeName(target).constData(), AT_FDCWD,
+                           QFile::encodeName(old).constData(), RENAME_NOREPLACE)
+                == 0
+            && ::rename(QFile::encodeName(kept).constData(), QFile::encodeName(target).constData()) == 0;
+        kept = old;
+    } else if (!present) {
+        done = ::rename(QFile::encodeName(kept).constData(), QFile::encodeName(target).constData()) == 0;
+        kept.clear();
     }
-    return result;
+    if (!done) {
+        const int error = errno;
+        QFile::remove(kept);
+        *errorString = tr("The bookmark file %1 could not be moved to %2 (%3), so it was left as it is.")
+                           .arg(native(target), native(m_moveAsideTo), QString::fromLocal8Bit(std::strerror(error)));
+        return false;
+    }
+    m_keptCopy = kept;
+    m_moveAsideTo.clear();
+    return true;
+}
+
+void BookmarkFile::afterWriting(const QString &target, SaveResult *result)
+{
+    Q_UNUSED(target);
+    m_base = std::make_unique<BookmarkStore>(m_store);
+    m_loadAttempted = true;
+    m_loadedEmpty = m_store.order.isEmpty();
+    m_floor = writtenLevel();
+    m_weakerConfirmed = false;
+    m_weakerFileAccepted = false;
+    QString error;
+    if (!ProtectionMemory::record(m_path, writtenLevel(), &error) && result->warning.isEmpty())
+        result->warning = tr("The console could not note how the bookmark file is protected (%1).").arg(error);
+    faultPoint();
+    if (m_copiesDue) {
+        m_copiesDue = false;
+        result->weakerCopies = protectCopies();
+    }
 }
 
 bool BookmarkFile::asStrongAsNewFile(const QString &path) const
@@ -357,12 +563,17 @@ bool BookmarkFile::asStrongAsNewFile(const QString &path) const
     return decodeLine(cipher, checkText) == QByteArrayView(kBookmarkCheckText);
 }
 
-bool BookmarkFile::keepBackupIfDue(QString *errorString)
+bool BookmarkFile::keepBackupIfDue(const QString &target, QString *errorString)
 {
-    if (m_backupKept || !QFileInfo::exists(m_path) || !asStrongAsNewFile(m_path))
+    if (m_backupKept || !QFileInfo::exists(target) || !asStrongAsNewFile(target))
         return true;
+    // A file that held no record does not replace a backup that may.
+    if (m_loadedEmpty && QFileInfo::exists(backupPath())) {
+        m_backupKept = true;
+        return true;
+    }
     QString error;
-    if (keepBackup(&error))
+    if (keepBackup(target, &error))
         return true;
     *errorString = tr("A copy of the bookmark file could not be kept as %1 (%2), so the file was "
                       "left as it is.")
@@ -370,12 +581,12 @@ bool BookmarkFile::keepBackupIfDue(QString *errorString)
     return false;
 }
 
-bool BookmarkFile::keepBackup(QString *errorString)
+bool BookmarkFile::keepBackup(const QString &target, QString *errorString)
 {
     if (m_backupKept)
         return true;
     QFile source;
-    if (!openRegularFile(source, m_path)) {
+    if (!openRegularFile(source, target)) {
         *errorString = source.error() != QFileDevice::NoError ? source.errorString()
                                                               : tr("It is not a plain file.");
         return false;

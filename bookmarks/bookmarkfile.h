@@ -4,8 +4,11 @@
 #pragma once
 
 #include "bookmarkcipher.h"
+#include "bookmarkmerge.h"
 #include "bookmarkstore.h"
+#include "protectionmemory.h"
 #include "recordlines.h"
+#include "safefile.h"
 #include "sealedform.h"
 
 #include <QByteArray>
@@ -13,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QIODevice;
@@ -26,6 +30,9 @@ public:
         Loaded = 0,        // read to its end
         CannotRead = 1,    // missing, unreadable or too large
         Cancelled = 2,     // encrypted, and the passphrase was not given
+        // In a weaker form than this user's consoles last saw it in: nothing
+        // read (substitutionMessage() says why) until acceptWeakerFile().
+        Substituted = 3,
     };
     enum CheckResult {
         PassphraseCorrect = 0,
@@ -43,11 +50,26 @@ public:
             // run, and errorString holds the question for the user. Once
             // confirmOverwrite() records the yes, the next save writes.
             NeedsConfirmation,
+            // Nothing written: another console saved the file under a
+            // passphrase not known here (errorString says so). Once unlock()
+            // takes it, the next save merges and writes in that form.
+            NeedsPassphrase,
+            // Nothing written: another console changed some of the records
+            // changed here too (errorString asks which should stay); the
+            // next save follows setMergePreference().
+            NeedsMergeChoice,
             Failed,
         };
         Status status = Written;
         QString errorString;   // why it failed, or the question to ask
         QString warning;       // written, but something beside the file is amiss
+        // The store was changed by the save: records another console saved
+        // were merged in, or texts were shortened to fit; views show it anew.
+        bool storeChanged = false;
+        bool merged = false;   // another console's changes were merged in
+        // Copies kept beside the file that stay weaker than it and could not
+        // be sealed; the user may have them removed (removeCopies()).
+        QStringList weakerCopies;
         bool failed() const { return status == Failed; }
     };
 
@@ -63,6 +85,12 @@ public:
     static constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
 
     explicit BookmarkFile(BookmarkStore &store, const QString &path = defaultPath());
+    ~BookmarkFile();
+    BookmarkFile(const BookmarkFile &) = delete;
+    BookmarkFile &operator=(const BookmarkFile &) = delete;
+
+    // How long a save waits for another console's save of the same file.
+    static constexpr int kLockWaitMs = 10000;
 
     static QString defaultPath();
     QString path() const { return m_path; }
@@ -98,8 +126,43 @@ public:
     // Whether the next save must ask the user first, and the question.
     bool needsOverwriteConfirmation() const { return !m_overwriteQuestion.isEmpty(); }
     QString overwriteQuestion() const { return m_overwriteQuestion; }
-    // The user said yes: the next save replaces the file.
-    void confirmOverwrite() { m_overwriteQuestion.clear(); }
+    // The user said yes to the question of the last save: the next save
+    // replaces the file, or writes the weaker form or the shortened texts.
+    void confirmOverwrite();
+
+    // The last load found no file but its backup: the backup's path, which
+    // restoreBackup() puts back in the file's place (the caller loads again).
+    QString backupToRestore() const { return m_backupToRestore; }
+    bool restoreBackup(QString *errorString);
+
+    // Why the last load returned Substituted; the user may still open it.
+    QString substitutionMessage() const { return m_substitutionMessage; }
+    void acceptWeakerFile();
+
+    // Records with an id that another record of the store or file had
+    // already, read under a new id by the last load.
+    int renumberedRecords() const { return m_renumbered; }
+
+    // Brings in what another console or program saved since this run last
+    // read or wrote the file (the file watcher's report), merged with what
+    // is unsaved here. Taken leaves the store changed.
+    enum class OutsideChange { None, Taken, Unreadable };
+    OutsideChange takeOutsideChanges();
+    // Which version stays where both consoles changed a record.
+    void setMergePreference(BookmarkMerge::Prefer prefer) { m_mergePreference = prefer; }
+
+    // Copies kept beside the file as it was found damaged or moved aside.
+    QStringList keptCopies() const;
+    // Removes those of copies that are kept copies of this file.
+    int removeCopies(const QStringList &copies);
+
+    // Tests stop a save between its steps here: called with 1, 2, ... at
+    // each point where the files on disk are in a state of their own.
+    using FaultHook = std::function<void(int step)>;
+    void setFaultHook(FaultHook hook) { m_faultHook = std::move(hook); m_faultStep = 0; }
+
+    // The protection of data, a file's bytes, from its header.
+    static ProtectionMemory::Level levelOf(QByteArrayView data);
 
     // Writes the whole store through a temporary file that replaces the old
     // one only once it is complete, readable by its owner only. Does nothing
@@ -183,7 +246,36 @@ public:
     static QString wrongPassphraseOrDamaged();
 
 private:
+    using Level = ProtectionMemory::Level;
+    enum class OtherRead { Read, NeedsPassphrase, Unreadable };
+    // What confirmOverwrite() answers.
+    enum class Pending { None, Weaker, Shortening };
+
     void setCipherKey(const QByteArray &digest);
+    // The protection the next save writes, and the user's choice of it.
+    Level writtenLevel() const;
+    void chooseLevel(Level level);
+    static Level levelOfFile(const QString &path);
+    static QString levelText(Level level);
+    QString substitutionText(Level found, Level remembered) const;
+    // Whether digest opens the encrypted file held in data.
+    static CheckResult checkDigest(QByteArrayView data, const QByteArray &digest);
+    // Reads another console's version of the file into theirs with the
+    // passphrase known here.
+    OtherRead readOther(const QByteArray &data, BookmarkStore *theirs, Level *level);
+    // Merges what changed on disk since this run read or wrote target;
+    // false with the result for the caller when the save must stop.
+    bool takeChangesOnDisk(const QString &target, SaveResult *result);
+    void refuseChangedFile(SaveResult *result, const QString &reason);
+    // The questions a save asks before it writes; false with the question.
+    bool confirmedBeforeWriting(SaveResult *result);
+    bool writeFile(const QString &target, SaveResult *result);
+    bool settleWeakerBackup(const QByteArray &data, QString *warning);
+    bool replaceMovingAside(const QString &target, const QByteArray &data, QString *errorString);
+    void afterWriting(const QString &target, SaveResult *result);
+    QStringList protectCopies();
+    void faultPoint();
+    static void keepSecretsOutOfCoreDumps();
     // Reads the lines of data into the store.
     LoadResult parseData(const QByteArray &data, const PassphrasePrompt &askPassphrase);
     // Opens the sealed file held in data, asking for the passphrase when it
@@ -225,10 +317,10 @@ private:
     void guardUnreadableFile(const QString &reason);
     // Copies the file to backupPath(), owner only, unless that was done
     // already in this run.
-    bool keepBackup(QString *errorString);
+    bool keepBackup(const QString &target, QString *errorString);
     // keepBackup() where the first save of a run keeps one; false with the
     // message for the user when that fails.
-    bool keepBackupIfDue(QString *errorString);
+    bool keepBackupIfDue(const QString &target, QString *errorString);
     // The plain or encrypted file's bytes. Parts of them go to sink as they
     // are finished; streamed tells how many did, from the start.
     QByteArray buildFile(const OutputSink &sink, qsizetype *streamed);
@@ -254,4 +346,25 @@ private:
 
     bool m_headerLost = false;   // lines only, all of them Base64 text
     int m_renumbered = 0;
+    QString m_backupToRestore;
+    QString m_substitutionMessage;
+    bool m_weakerFileAccepted = false;
+
+    // The file as this run last read or wrote it, and its records then: what
+    // a save compares the disk with, and merges from.
+    SafeFile::Fingerprint m_disk;
+    std::unique_ptr<BookmarkStore> m_base;
+    bool m_loadAttempted = false; // compared with the disk only after a load
+    bool m_loadedEmpty = false;   // the file read held no record
+    // The weakest protection a save writes without asking: what the file
+    // had, or was remembered to have, unless the user chose less here.
+    Level m_floor = Level::Plain;
+    bool m_weakeningChosen = false;
+    bool m_weakerConfirmed = false;
+    bool m_shorteningConfirmed = false;
+    Pending m_pending = Pending::None;
+    std::optional<BookmarkMerge::Prefer> m_mergePreference;
+    bool m_copiesDue = false;     // a new passphrase or form: copies follow
+    FaultHook m_faultHook;
+    int m_faultStep = 0;
 };

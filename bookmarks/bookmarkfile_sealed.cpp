@@ -62,6 +62,7 @@ QString BookmarkFile::wrongPassphraseOrDamaged()
 
 void BookmarkFile::setSealedPassphrase(QByteArrayView passphrase)
 {
+    chooseLevel(Level::Sealed);
     m_sealedPassphrase = SecureBytes(passphrase.data(), static_cast<std::size_t>(passphrase.size()));
     m_sealedKey.clear();
     m_sealedKeySalt.clear();
@@ -149,6 +150,7 @@ BookmarkFile::CheckResult BookmarkFile::checkSealedPassphrase(QByteArrayView pas
         m_sealedSalts.clear();
     m_sealedSalts.append(header.salt);
     m_sealed = m_encrypted = m_passphraseKnown = true;
+    keepSecretsOutOfCoreDumps();
     return PassphraseCorrect;
 }
 

@@ -426,19 +426,6 @@ void writeRecord(LineWriter &out, int id, const BookmarkItem *item, const Bookma
 }
 
 
-// Lines of a file whose header is lost: nothing but Base64 text.
-bool looksEncrypted(QByteArrayView line)
-{
-    if (line.size() < 4)
-        return false;
-    for (const char c : line) {
-        const bool base64 = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+'
-            || c == '/' || c == '=';
-        if (!base64)
-            return false;
-    }
-    return true;
-}
 
 // Reads record lines into a store, one record after the other.
 class RecordReader
@@ -490,6 +477,19 @@ bool recordLinesFit(const BookmarkFolder &folder, bool encrypted)
 }
 
 namespace RecordLines {
+
+bool looksEncrypted(QByteArrayView line)
+{
+    if (line.size() < 4)
+        return false;
+    for (const char c : line) {
+        const bool base64 = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+'
+            || c == '/' || c == '=';
+        if (!base64)
+            return false;
+    }
+    return true;
+}
 
 ReadResult read(QByteArrayView data, BookmarkStore &store, BookmarkCipher &cipher, bool keyed,
                 bool startEncrypted, const std::function<bool()> &askPassphrase)

@@ -88,6 +88,9 @@ inline bool isHeader(QByteArrayView line, const char (&header)[kHeaderLength + 1
         && std::memcmp(line.data(), header, kHeaderLength) == 0;
 }
 
+// A line of an encrypted file whose header is lost: nothing but Base64 text.
+bool looksEncrypted(QByteArrayView line);
+
 // Gets the bytes of a file being built, a part at a time, in order.
 using OutputSink = std::function<void(QByteArrayView part)>;
 

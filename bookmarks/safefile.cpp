@@ -3,9 +3,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,5 +145,138 @@ QByteArray readAll(const QString &path, qint64 limit)
     return data;
 }
 
+
+bool resolveOwnFile(const QString &path, QString *target, QString *errorString)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink()) {
+        *target = path;
+        return true;
+    }
+    const QString resolved = info.canonicalFilePath();
+    struct stat st{};
+    if (resolved.isEmpty() || ::stat(QFile::encodeName(resolved).constData(), &st) != 0) {
+        *errorString = QCoreApplication::translate("BookmarkFile", "%1 is a link to %2, which does not exist.")
+                           .arg(native(path), native(info.symLinkTarget()));
+        return false;
+    }
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::getuid()) {
+        *errorString = QCoreApplication::translate(
+                           "BookmarkFile", "%1 is a link to %2, which is not a file of yours, so the console "
+                                           "neither reads nor writes it.")
+                           .arg(native(path), native(resolved));
+        return false;
+    }
+    *target = resolved;
+    return true;
+}
+
+namespace {
+
+Fingerprint fromStat(const struct stat &st)
+{
+    Fingerprint print;
+    print.exists = true;
+    print.device = quint64(st.st_dev);
+    print.inode = quint64(st.st_ino);
+    print.size = qint64(st.st_size);
+    print.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    print.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return print;
+}
+
+} // namespace
+
+bool Fingerprint::sameStat(const Fingerprint &other) const
+{
+    if (!exists || !other.exists)
+        return exists == other.exists;
+    return device == other.device && inode == other.inode && size == other.size && modifiedNs == other.modifiedNs
+        && changedNs == other.changedNs;
+}
+
+size_t contentHash(QByteArrayView data)
+{
+    // Not for adversaries: it tells whether another console wrote other
+    // bytes. Qt's hash runs at memory speed where the processor helps.
+    return qHashBits(data.data(), size_t(data.size()), 0x746f76616eu);
+}
+
+Fingerprint fingerprintOf(int fd, QByteArrayView data)
+{
+    struct stat st{};
+    Fingerprint print;
+    if (::fstat(fd, &st) == 0)
+        print = fromStat(st);
+    print.hash = contentHash(data);
+    return print;
+}
+
+Fingerprint statOf(const QString &path)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return Fingerprint();
+    return fromStat(st);
+}
+
+FileLock::~FileLock()
+{
+    unlock();
+}
+
+bool FileLock::lock(const QString &path, int timeoutMs, QString *errorString)
+{
+    unlock();
+    const QString lockPath = path + QStringLiteral(".lock");
+    const int fd = ::open(QFile::encodeName(lockPath).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    struct stat st{};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) {
+        const int error = fd < 0 ? errno : EPERM;
+        if (fd >= 0)
+            ::close(fd);
+        *errorString = QCoreApplication::translate("BookmarkFile", "The lock file %1 cannot be used (%2).")
+                           .arg(native(lockPath), QString::fromLocal8Bit(std::strerror(error)));
+        return false;
+    }
+    for (int waited = 0;; waited += 20) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            m_fd = fd;
+            return true;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            break;
+        if (waited >= timeoutMs) {
+            ::close(fd);
+            *errorString = QCoreApplication::translate(
+                               "BookmarkFile", "Another console has been saving the bookmark file %1 for a while. "
+                                               "Try again in a moment.")
+                               .arg(native(path));
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    const int error = errno;
+    ::close(fd);
+    *errorString = QCoreApplication::translate("BookmarkFile", "The lock file %1 cannot be used (%2).")
+                       .arg(native(lockPath), QString::fromLocal8Bit(std::strerror(error)));
+    return false;
+}
+
+void FileLock::unlock()
+{
+    // Closing the descriptor releases the lock; the file stays for the next.
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+bool exchangeNames(const QString &first, const QString &second)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(first).constData(), AT_FDCWD,
+                       QFile::encodeName(second).constData(), RENAME_EXCHANGE)
+        == 0;
+}
 
 } // namespace SafeFile

@@ -25,6 +25,15 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The files in dir as the user finds them, but for the lock file that saves
+// leave for the next one.
+QStringList filesBeside(const QString &dir)
+{
+    QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    names.removeAll(QStringLiteral("_admin.bkm.lock"));
+    return names;
+}
+
 void writeFile(const QString &path, const QByteArray &data)
 {
     QFile f(path);
@@ -483,19 +492,19 @@ void TestBookmarkFile::failedSaveKeepsOldFile()
 
     rlimit old{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    // The file object keeps SIGXFSZ from killing the process: the write
+    // fails instead, and the save says so.
     rlimit small = old;
     small.rlim_cur = 2048;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     const BookmarkFile::SaveResult result = file.saveBookmarks();
     setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
 
     QCOMPARE(result.status, BookmarkFile::SaveResult::Failed);
     QVERIFY(!result.errorString.isEmpty());
     QCOMPARE(readFile(path()), kExample);
     // No temporary file is left behind; the backup is the file as it was.
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+    QCOMPARE(filesBeside(m_dir->path()),
              QStringList({QStringLiteral("_admin.bkm"), QStringLiteral("_admin.bkm.bak")}));
     QCOMPARE(readFile(path() + QStringLiteral(".bak")), kExample);
 }
@@ -807,13 +816,13 @@ void TestBookmarkFile::backupThatCannotBeWritten()
     BookmarkFile reader(other, path());
     rlimit old{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    // The file object keeps SIGXFSZ from killing the process: the write
+    // fails instead, and the save says so.
     rlimit small = old;
     small.rlim_cur = 16;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     const int loaded = reader.loadBookmarks({});
     setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
     QCOMPARE(loaded, int(BookmarkFile::Loaded));
     QVERIFY(reader.keptCopyPath().isEmpty());
     QVERIFY2(reader.damageMessage().contains(QStringLiteral("could not be kept")), qPrintable(reader.damageMessage()));
@@ -880,7 +889,14 @@ void TestBookmarkFile::linesStayWithinLimits()
     BookmarkFile file(store, path());
     if (encrypted)
         file.setPassphrase("P");
-    QVERIFY(!file.saveBookmarks().failed());
+    // A text that would be cut is named first, and cut once the user agrees.
+    BookmarkFile::SaveResult saved = file.saveBookmarks();
+    QCOMPARE(saved.status == BookmarkFile::SaveResult::NeedsConfirmation, expected != text);
+    if (expected != text) {
+        file.confirmOverwrite();
+        saved = file.saveBookmarks();
+    }
+    QCOMPARE(saved.status, BookmarkFile::SaveResult::Written);
     const QList<QByteArray> lines = readFile(path()).split('\n');
     for (QByteArray line : lines) {
         line.chop(line.endsWith('\r') ? 1 : 0);
@@ -910,7 +926,18 @@ void TestBookmarkFile::longLineReadWholeWrittenShort()
     QCOMPARE(file.loadBookmarks({}), int(BookmarkFile::Loaded));
     QCOMPARE(store.items[-1].name.size(), 5000);
     QCOMPARE(store.items[-1].host, QStringLiteral("h"));
-    QVERIFY(!file.saveBookmarks().failed());
+    // Never cut without a word: the save asks, and leaves the file alone
+    // until the user agrees.
+    const QByteArray before = readFile(path());
+    const BookmarkFile::SaveResult asked = file.saveBookmarks();
+    QCOMPARE(asked.status, BookmarkFile::SaveResult::NeedsConfirmation);
+    QVERIFY2(asked.errorString.contains(QStringLiteral("nnnn")), qPrintable(asked.errorString));
+    QCOMPARE(readFile(path()), before);
+    file.confirmOverwrite();
+    const BookmarkFile::SaveResult saved = file.saveBookmarks();
+    QCOMPARE(saved.status, BookmarkFile::SaveResult::Written);
+    QVERIFY(saved.storeChanged);
+    QCOMPARE(store.items[-1].name.size(), 994);
     QVERIFY(readFile(path()).contains("\r\nname:" + QByteArray(994, 'n') + "\r\nparent:0\r\n"));
 }
 
@@ -918,9 +945,8 @@ void TestBookmarkFile::longLineReadWholeWrittenShort()
 static QList<QByteArray> filesIn(const QString &dir)
 {
     QList<QByteArray> contents;
-    const QFileInfoList files = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden);
-    for (const QFileInfo &f : files)
-        contents << readFile(f.filePath());
+    for (const QString &name : filesBeside(dir))
+        contents << readFile(dir + QLatin1Char('/') + name);
     return contents;
 }
 
@@ -1028,7 +1054,7 @@ void TestBookmarkFile::sizeLimitHoldsBothWays()
         file.setSizeLimit(file.serialize().size() / 2);
         QCOMPARE(file.saveBookmarks().status, BookmarkFile::SaveResult::Failed);
         QCOMPARE(readFile(path()), kExample);
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({QStringLiteral("_admin.bkm")}));
+        QCOMPARE(filesBeside(m_dir->path()), QStringList({QStringLiteral("_admin.bkm")}));
     }
 
     writeFile(path(), kExample + "\r\n");

@@ -414,8 +414,9 @@ void TestSealedBookmarks::backupIsSealedToo()
     QCOMPARE(QFile::permissions(file->backupPath()) & 0x0fff, ownerOnly);
     QCOMPARE(QFile::permissions(path()) & 0x0fff, ownerOnly);
     QVERIFY(readFile(path()).startsWith("sealed:1:"));
-    // No temporary file stays behind.
-    const QStringList left = QDir(m_dir->path()).entryList(QDir::Files);
+    // No temporary file stays behind; the lock file stays for the next save.
+    QStringList left = QDir(m_dir->path()).entryList(QDir::Files);
+    left.removeAll(QStringLiteral("_admin.bkm.lock"));
     QCOMPARE(left, QStringList({QStringLiteral("_admin.bkm"), QStringLiteral("_admin.bkm.bak")}));
 }
 
