@@ -101,7 +101,7 @@ int main(int argc, char **argv)
 
     // The key derivation alone, at the cost new files get: what unlocking
     // and every sealed save add.
-    const SealedForm::Parameters cost = SealedForm::defaultParameters();
+    const SealedForm::Parameters cost = SealedForm::machineParameters().value_or(SealedForm::Parameters());
     const QByteArray salt = SealedForm::newSalt();
     const Bench::Figures derive = Bench::measure(qMax(3, rounds / 4), [&] {
         SecureBytes key;

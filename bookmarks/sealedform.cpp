@@ -1,8 +1,11 @@
 #include "sealedform.h"
+#include "keyderivation.h"
 
 #include <sodium.h>
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QMutex>
 
 #include <dlfcn.h>
 #include <string.h>
@@ -23,15 +26,18 @@ constexpr char kLineEnd[] = "\r\n";
 // A header line is well under this; a longer first line is not one.
 constexpr qsizetype kMaxHeaderBytes = 256;
 
-// The cost new files get. Measured on an 8-core desktop machine of 2026
-// (bench_sealedbookmarks): about 0.5 s.
-constexpr quint64 kDefaultOps = 3;
-constexpr quint64 kDefaultMemoryKiB = 256 * 1024;
-// A file may ask for at most this much: 1 GiB of memory, 16 passes, and no
-// more than four times the work of the default.
-constexpr quint64 kMaxOps = 16;
-constexpr quint64 kMaxMemoryKiB = 1024 * 1024;
-constexpr quint64 kMaxWork = 4 * kDefaultOps * kDefaultMemoryKiB;
+// A file may ask for at most twice what the calibration ever gives new
+// files: 8 passes, 512 MiB, and the work of 8 passes over 256 MiB. That is
+// about 1.3 s where 3 passes over 256 MiB take half a second, and it takes
+// in the files of earlier versions, which all had 3 passes over 256 MiB.
+constexpr quint64 kMaxOps = 2 * KeyCost::kMostOps;
+constexpr quint64 kMaxMemoryKiB = 2 * KeyCost::kMostMemoryKiB;
+constexpr quint64 kMaxWork = 2 * KeyCost::kMostOps * KeyCost::kMostMemoryKiB;
+static_assert(3 <= kMaxOps && 256 * 1024 <= kMaxMemoryKiB && 3 * 256 * 1024 <= kMaxWork,
+              "files of the earlier fixed cost must still open");
+// Work (passes times KiB) a derivation may have and still stay on the
+// interface thread: a few milliseconds, less than handing it to a thread.
+constexpr quint64 kInlineWork = 4 * 1024;
 
 // libsodium is opened when a secret or the sealed form is first needed, not
 // when the console starts: a start that needs neither does not load the
@@ -80,6 +86,59 @@ const Sodium *sodium()
 {
     static const std::optional<Sodium> library = openSodium();
     return library ? &*library : nullptr;
+}
+
+// This machine's cost once this run knows it, or as pinned.
+QMutex costMutex;
+std::optional<SealedForm::Parameters> knownCost;
+// Held while the cost is looked up or measured, on a worker: one
+// calibration at a time, and never one waited for on the interface thread.
+QMutex calibrationMutex;
+
+std::optional<SealedForm::Parameters> costKnown()
+{
+    const QMutexLocker lock(&costMutex);
+    return knownCost;
+}
+
+bool deriveWith(const Sodium &library, unsigned char *key, QByteArrayView passphrase, const QByteArray &salt,
+                const SealedForm::Parameters &parameters)
+{
+    return library.derive(key, SealedForm::kKeyBytes, passphrase.data(),
+                          static_cast<unsigned long long>(passphrase.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()), parameters.opsLimit,
+                          static_cast<std::size_t>(parameters.memoryKiB * 1024), crypto_pwhash_ALG_ARGON2ID13)
+        == 0;
+}
+
+// Seconds one derivation at parameters takes here.
+std::optional<double> measureDerivation(const SealedForm::Parameters &parameters)
+{
+    const Sodium *library = sodium();
+    SecureBytes key(SealedForm::kKeyBytes);
+    if (!library || key.isEmpty())
+        return std::nullopt;
+    const QByteArray salt(SealedForm::kSaltBytes, 'c');
+    QElapsedTimer timer;
+    timer.start();
+    if (!deriveWith(*library, key.data(), "calibration", salt, parameters))
+        return std::nullopt;
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// The machine's cost, read from its file or measured: on any thread but the
+// interface thread, which waits in KeyDerivation::run() instead.
+std::optional<SealedForm::Parameters> calibratedCost()
+{
+    const QMutexLocker calibrating(&calibrationMutex);
+    if (const std::optional<SealedForm::Parameters> known = costKnown())
+        return known;
+    const std::optional<SealedForm::Parameters> cost = KeyCost::loadOrCalibrate(
+        KeyCost::filePath(), KeyCost::machineKey(), KeyCost::machinePlan(), measureDerivation);
+    const QMutexLocker lock(&costMutex);
+    if (!knownCost)
+        knownCost = cost;
+    return knownCost;
 }
 
 // A plain decimal: digits only, no sign, no leading zero, no overflow.
@@ -194,7 +253,22 @@ namespace SealedForm {
 
 Parameters defaultParameters()
 {
-    return {kDefaultOps, kDefaultMemoryKiB};
+    return {};
+}
+
+std::optional<Parameters> machineParameters()
+{
+    if (const std::optional<Parameters> known = costKnown())
+        return known;
+    std::optional<Parameters> cost;
+    KeyDerivation::run([&cost] { cost = calibratedCost(); });
+    return cost;
+}
+
+void setMachineParameters(const Parameters &cost)
+{
+    const QMutexLocker lock(&costMutex);
+    knownCost = cost.isMachineCost() ? std::nullopt : std::optional<Parameters>(cost);
 }
 
 Parameters cheapestParameters()
@@ -261,11 +335,26 @@ bool deriveKey(QByteArrayView passphrase, const QByteArray &salt, const Paramete
     SecureBytes derived(kKeyBytes);
     if (derived.isEmpty())
         return false;
-    if (library->derive(derived.data(), kKeyBytes, passphrase.data(),
-                        static_cast<unsigned long long>(passphrase.size()),
-                        reinterpret_cast<const unsigned char *>(salt.constData()), parameters.opsLimit,
-                        static_cast<std::size_t>(parameters.memoryKiB * 1024), crypto_pwhash_ALG_ARGON2ID13)
-        != 0)
+    std::optional<Parameters> cost = parameters.isMachineCost() ? costKnown() : parameters;
+    bool derivedOk = false;
+    if (cost && cost->memoryKiB > 0 && cost->opsLimit <= kInlineWork / cost->memoryKiB) {
+        derivedOk = deriveWith(*library, derived.data(), passphrase, salt, *cost);
+    } else {
+        // The worker reads copies of its own, the passphrase in locked memory:
+        // what the caller holds may change while the interface runs on (a
+        // timer, a reply from the keyring). run() waits for the worker before
+        // these go away.
+        const SecureBytes secret(passphrase.data(), static_cast<std::size_t>(passphrase.size()));
+        if (!passphrase.isEmpty() && secret.isEmpty())
+            return false;
+        const QByteArray saltCopy = salt;
+        KeyDerivation::run([&] {
+            if (!cost)
+                cost = calibratedCost();
+            derivedOk = cost && deriveWith(*library, derived.data(), secret.view(), saltCopy, *cost);
+        });
+    }
+    if (!derivedOk)
         return false;
     *key = std::move(derived);
     return true;
@@ -285,11 +374,15 @@ QByteArray seal(QByteArrayView records, const SecureBytes &key, const QByteArray
     const Sodium *library = sodium();
     if (!library || key.size() != kKeyBytes || salt.size() != kSaltBytes)
         return QByteArray();
+    // The key was derived at the machine's cost just before: known by now.
+    const std::optional<Parameters> cost = parameters.isMachineCost() ? machineParameters() : parameters;
+    if (!cost)
+        return QByteArray();
     QByteArray nonce(kNonceBytes, Qt::Uninitialized);
     library->random(nonce.data(), kNonceBytes);
 
     QByteArray line = kPrefix + QByteArray::number(kVersion) + ':' + kAlgorithm + ':' + kOpsKey
-        + QByteArray::number(parameters.opsLimit) + ':' + kMemoryKey + QByteArray::number(parameters.memoryKiB)
+        + QByteArray::number(cost->opsLimit) + ':' + kMemoryKey + QByteArray::number(cost->memoryKiB)
         + ':' + kSaltKey + salt.toBase64() + ':' + kNonceKey + nonce.toBase64();
     // The header is bound to the seal: changing any of it fails the open.
     const qsizetype adSize = line.size();

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 
 // Bytes that libsodium keeps in locked memory, guarded by inaccessible pages,
 // and wipes when they are released. For keys and passphrases.
@@ -51,7 +52,8 @@ inline constexpr int kNonceBytes = 24;
 inline constexpr int kKeyBytes = 32;
 inline constexpr int kTagBytes = 16;
 
-// Argon2id cost: passes over memory and memory in KiB (one lane).
+// Argon2id cost: passes over memory and memory in KiB (one lane). All zero
+// (as constructed) stands for this machine's cost, machineParameters().
 struct Parameters
 {
     quint64 opsLimit = 0;
@@ -60,16 +62,30 @@ struct Parameters
     {
         return opsLimit == other.opsLimit && memoryKiB == other.memoryKiB;
     }
+    bool isMachineCost() const { return opsLimit == 0 && memoryKiB == 0; }
 };
 
-// What new files are written with: about half a second to unlock on a
-// current desktop machine.
+// What new files are written with: this machine's cost. It is given as the
+// stand-in that deriveKey() and seal() replace with machineParameters(), so
+// that what holds it from the start (a BookmarkFile) costs nothing: the
+// calibration waits until a sealed save first needs the cost.
 Parameters defaultParameters();
+// This machine's cost: passes over a fixed memory that take about half a
+// second, measured once per machine and kept in the user's state folder
+// (keyderivation.h). The first call of a run may measure; on the interface
+// thread it does so as deriveKey() works. Nothing when the library fails.
+std::optional<Parameters> machineParameters();
+// For tests and benchmarks: machineParameters() gives cost from now on,
+// without measuring or reading anything. The stand-in undoes it, and forgets
+// the cost this run found.
+void setMachineParameters(const Parameters &cost);
 // The cheapest cost the library accepts; for tests and fuzzing only.
 Parameters cheapestParameters();
 // Whether a file may ask for this cost: within the library's range and at
-// most a few times the work of defaultParameters(), so that a hostile header
-// cannot make the console spend minutes or gigabytes before it can refuse.
+// most twice the work, passes and memory the calibration ever gives new
+// files, so that a hostile header cannot make the console work for more
+// than a few seconds before it can refuse. Files written with the earlier
+// fixed cost, 3 passes over 256 MiB, are accepted.
 bool parametersAccepted(const Parameters &parameters);
 
 struct Header
@@ -100,14 +116,19 @@ bool looksSealed(QByteArrayView data);
 Status readHeader(QByteArrayView data, Header *header);
 
 // Argon2id over the passphrase and salt; false when the library fails (out
-// of memory). Checks nothing about the parameters.
+// of memory). Checks nothing about the parameters; the stand-in derives at
+// this machine's cost. On the interface thread of a running application the
+// work goes to a thread of its own while the interface keeps painting, its
+// user input held until the key is there (KeyDerivation::run()); the cheapest
+// costs, done before a frame could be missed, stay on the calling thread.
 bool deriveKey(QByteArrayView passphrase, const QByteArray &salt, const Parameters &parameters,
                SecureBytes *key);
 
 QByteArray newSalt();
 
 // The whole file: header line with a fresh nonce, then records sealed under
-// key. salt must be the one key was derived with.
+// key. salt and parameters (the stand-in too) must be those key was derived
+// with.
 QByteArray seal(QByteArrayView records, const SecureBytes &key, const QByteArray &salt,
                 const Parameters &parameters);
 
