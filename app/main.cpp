@@ -43,6 +43,7 @@ int main(int argc, char **argv)
     QCoreApplication::addLibraryPath(QStringLiteral("."));
     Startup::identifyApplication();
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovan"));
+    Startup::protectSettingsFile(settings);
 
     std::unique_ptr<QLabel> splash = Startup::showSplash(settings, Startup::SplashPause);
 

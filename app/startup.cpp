@@ -11,6 +11,8 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
@@ -28,6 +30,10 @@
 
 #include <iterator>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 std::unique_ptr<QLabel> Startup::showSplash(QSettings &settings, std::chrono::milliseconds pause)
 {
@@ -197,6 +203,19 @@ void Startup::begin(WndAMain &window, const CommandLineRequest &request)
         window.slotActionConnect();
     }
     reportStart(window);
+}
+
+void Startup::protectSettingsFile(const QSettings &settings)
+{
+    const QByteArray path = QFile::encodeName(settings.fileName());
+    QDir().mkpath(QFileInfo(settings.fileName()).absolutePath());
+    const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0)
+        return;
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) != 0)
+        ::fchmod(fd, st.st_mode & 0700);
+    ::close(fd);
 }
 
 void Startup::identifyApplication()

@@ -21,6 +21,12 @@ inline constexpr std::chrono::milliseconds SplashPause{2000};
 // The direct connection starts this long after the event loop has started.
 inline constexpr int DirectConnectionDelayMs = 10;
 
+// The settings file keeps the hosts and user names last used: readable by
+// its owner only. Made so before anything is written to it (the settings
+// keep the permissions of the file they replace), and mended where an
+// earlier version left it readable by others.
+void protectSettingsFile(const QSettings &settings);
+
 // The start-up splash, centred on the primary screen. It is shown, and holds
 // the screen for pause, only when "/Admin/show_main_splash" is on (default).
 // The label is returned either way; start-up deletes it once the main window

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace DesktopKeyring {
 
 // The service name entries are kept under: the console's application id.
@@ -19,11 +21,21 @@ QString passphraseKey(const QString &path);
 // otherwise, for the user, why the keyring cannot be used.
 QString unavailableReason();
 
-enum class Result { Done, NotFound, Failed };
+// Locked: the keyring stayed locked (the user dismissed its unlock prompt),
+// so whether it holds the entry is not known. Failed: it could not be asked;
+// the error string says why.
+enum class Result { Done, NotFound, Locked, Failed };
 
 Result read(const QString &key, SecureBytes *secret, QString *errorString);
 Result write(const QString &key, QByteArrayView secret, QString *errorString);
 // A missing entry counts as removed.
 Result remove(const QString &key, QString *errorString);
+// Whether the keyring holds an entry under key: Done when it does.
+Result find(const QString &key, QString *errorString);
+
+// For tests: sees each buffer that carried a secret to or from a keyring job,
+// after the job has let go of it and it was wiped, just before it is freed.
+using BufferProbe = std::function<void(QByteArrayView buffer)>;
+void setBufferProbe(BufferProbe probe);
 
 } // namespace DesktopKeyring

@@ -6,9 +6,34 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScopeGuard>
+
+#include <string.h>
+
+namespace {
+
+// Overwrites the characters of a string that held a passphrase. As with
+// wipeBytes, a shared buffer is left alone: the other holder has to let go
+// first.
+void wipeString(QString &text)
+{
+    if (!text.isEmpty() && text.isDetached())
+        ::explicit_bzero(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
+}
+
+// The passphrase typed into field, which is emptied: the string returned
+// is then the sole holder of the field's text, so wiping it wipes that.
+QString takePassphrase(QLineEdit *field)
+{
+    QString text = field->text();
+    field->clear();
+    return text;
+}
+
+} // namespace
 
 EnterPassword::EnterPassword(QWidget *mainWindow, BookmarkFile &bookmarks)
     : passwdedt(mainWindow, QStringLiteral("enter_password"), true)
@@ -16,9 +41,24 @@ EnterPassword::EnterPassword(QWidget *mainWindow, BookmarkFile &bookmarks)
 {
 }
 
+void EnterPassword::setReason(const QString &reason)
+{
+    m_lblReason->setText(reason);
+    m_lblReason->setVisible(!reason.isEmpty());
+    m_edtPassword->setAccessibleDescription(reason);
+    if (reason.isEmpty())
+        return;
+    // The form is drawn for one short line; the reason wraps at a width a
+    // sentence reads well in, and the dialog grows to hold it.
+    const int width = qMax(this->width(), m_lblReason->fontMetrics().averageCharWidth() * 50);
+    layout()->activate();
+    resize(width, qMax(height(), layout()->totalHeightForWidth(width)));
+}
+
 void EnterPassword::slotOk()
 {
-    const QString text = m_edtPassword->text();
+    QString text = takePassphrase(m_edtPassword);
+    const auto wipe = qScopeGuard([&text] { wipeString(text); });
     if (text.isEmpty())
         return;
     if (m_bookmarks.fileIsSealed()) {
@@ -27,7 +67,6 @@ void EnterPassword::slotOk()
             return;
         }
         ConsoleMessage::warning(this, m_bookmarks.sealedError());
-        m_edtPassword->clear();
         return;
     }
     // The cipher stays keyed behind the check text: a running load reads on
@@ -42,7 +81,6 @@ void EnterPassword::slotOk()
     else if (result == BookmarkFile::NoHeader)
         ConsoleMessage::warning(this, QCoreApplication::translate("WndAMain", "Bad bookmark file"));
     ConsoleMessage::warning(this, tr("Incorrect password"));
-    m_edtPassword->clear();
 }
 
 bool unlockSealedBookmarks(BookmarkFile &bookmarks, const QString &passphrase)
@@ -67,14 +105,31 @@ bool unlockWithoutAsking(BookmarkFile &bookmarks, const QString &passphrase)
     return bookmarks.unlock(passphrase) == BookmarkFile::PassphraseCorrect;
 }
 
+// What the passphrase dialog and the encrypt dialog say when the keyring
+// could not be asked.
+QString keyringLockedText()
+{
+    return QCoreApplication::translate("DesktopKeyring",
+                                       "The desktop keyring is locked, so the passphrase it may keep cannot be used.");
+}
+
+QString keyringUnreachableText(const QString &reason)
+{
+    return QCoreApplication::translate("DesktopKeyring", "The desktop keyring could not be reached: %1").arg(reason);
+}
+
 // Keeps the keyring entry in step with the user's choice; a failure is
-// told, as the next start will then ask for the passphrase.
-void updateKeyring(QWidget *parent, BookmarkFile &bookmarks, const QString &passphrase, bool remember)
+// told, as the next start will then ask for the passphrase. Unless the user
+// asks to keep it, an entry whose state was not known is left as it is.
+void updateKeyring(QWidget *parent, BookmarkFile &bookmarks, const QString &passphrase, bool remember,
+                   encryptdlg::KeyringEntry entry)
 {
     if (!DesktopKeyring::unavailableReason().isEmpty()) {
         bookmarks.setPassphraseRemembered(false);
         return;
     }
+    if (!remember && entry == encryptdlg::KeyringEntry::Unknown)
+        return;
     const QString key = DesktopKeyring::passphraseKey(bookmarks.path());
     QString error;
     if (remember) {
@@ -115,29 +170,53 @@ bool confirmWeakerForm(QWidget *parent)
 
 } // namespace
 
-bool unlockBookmarksFromKeyring(BookmarkFile &bookmarks)
+bool unlockBookmarksFromKeyring(BookmarkFile &bookmarks, QString *whyNot)
 {
-    if (!DesktopKeyring::unavailableReason().isEmpty())
+    QString reason;
+    const auto tell = qScopeGuard([&] {
+        if (whyNot)
+            *whyNot = reason;
+    });
+    const QString unavailable = DesktopKeyring::unavailableReason();
+    if (!unavailable.isEmpty()) {
+        reason = keyringUnreachableText(unavailable);
         return false;
+    }
     SecureBytes secret;
     QString error;
-    if (DesktopKeyring::read(DesktopKeyring::passphraseKey(bookmarks.path()), &secret, &error)
-        != DesktopKeyring::Result::Done)
+    switch (DesktopKeyring::read(DesktopKeyring::passphraseKey(bookmarks.path()), &secret, &error)) {
+    case DesktopKeyring::Result::Done:
+        break;
+    case DesktopKeyring::Result::NotFound:
         return false;
+    case DesktopKeyring::Result::Locked:
+        reason = keyringLockedText();
+        return false;
+    case DesktopKeyring::Result::Failed:
+        reason = keyringUnreachableText(error);
+        return false;
+    }
     QString passphrase = QString::fromUtf8(secret.view());
     bookmarks.setPassphraseRemembered(unlockWithoutAsking(bookmarks, passphrase));
-    passphrase.fill(QLatin1Char(' '));
+    wipeString(passphrase);
+    if (!bookmarks.isPassphraseRemembered()) {
+        reason = QCoreApplication::translate("DesktopKeyring",
+                                             "The passphrase the desktop keyring keeps no longer opens the "
+                                             "bookmark file.");
+    }
     return bookmarks.isPassphraseRemembered();
 }
 
 bool askBookmarkPassphraseAtStart(QWidget *mainWindow, BookmarkFile &bookmarks)
 {
-    return unlockBookmarksFromKeyring(bookmarks) || askBookmarkPassphrase(mainWindow, bookmarks);
+    QString reason;
+    return unlockBookmarksFromKeyring(bookmarks, &reason) || askBookmarkPassphrase(mainWindow, bookmarks, reason);
 }
 
-bool askBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &bookmarks)
+bool askBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &bookmarks, const QString &reason)
 {
     EnterPassword dialog(mainWindow, bookmarks);
+    dialog.setReason(reason);
     dialog.m_edtPassword->setFocus();
     return dialog.exec() == QDialog::Accepted;
 }
@@ -175,15 +254,48 @@ PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &boo
     }
 
     encryptdlg dialog(mainWindow, QStringLiteral("encryptdialog"), true);
-    dialog.m_chkStrong->setChecked(bookmarks.isSealed());
-    dialog.m_chkKeyring->setChecked(bookmarks.isPassphraseRemembered());
-    dialog.setKeyringUnavailable(DesktopKeyring::unavailableReason());
+    // The sealed form unless the file keeps the older one, which is left
+    // only by the user's choice.
+    dialog.m_chkStrong->setChecked(!bookmarks.isEncrypted() || bookmarks.isSealed());
+    const QString unavailable = DesktopKeyring::unavailableReason();
+    dialog.setKeyringUnavailable(unavailable);
+    if (unavailable.isEmpty()) {
+        // The box shows what the keyring holds, which a locked keyring at
+        // the start or another console may have left differing from this
+        // run's idea of it.
+        QString error;
+        switch (DesktopKeyring::find(DesktopKeyring::passphraseKey(bookmarks.path()), &error)) {
+        case DesktopKeyring::Result::Done:
+            dialog.setKeyringEntry(encryptdlg::KeyringEntry::Kept);
+            break;
+        case DesktopKeyring::Result::NotFound:
+            dialog.setKeyringEntry(encryptdlg::KeyringEntry::NotKept);
+            break;
+        case DesktopKeyring::Result::Locked:
+            dialog.setKeyringEntry(encryptdlg::KeyringEntry::Unknown,
+                                   QCoreApplication::translate("DesktopKeyring",
+                                                               "The desktop keyring is locked, so whether it keeps "
+                                                               "the passphrase is not known."));
+            break;
+        case DesktopKeyring::Result::Failed:
+            dialog.setKeyringEntry(encryptdlg::KeyringEntry::Unknown, keyringUnreachableText(error));
+            break;
+        }
+    }
     dialog.m_edtPassword->setFocus();
     if (dialog.exec() != QDialog::Accepted)
         return change;
 
-    const QString passphrase = dialog.m_edtPassword->text();
-    if (dialog.m_edtVerify->text() != passphrase) {
+    const bool remember = dialog.m_chkKeyring->isEnabled() && dialog.m_chkKeyring->isChecked();
+    // The fields are emptied (which turns the boxes off): the strings are
+    // then the last holders of their text and are wiped on the way out.
+    QString passphrase = takePassphrase(dialog.m_edtPassword);
+    QString verify = takePassphrase(dialog.m_edtVerify);
+    const auto wipe = qScopeGuard([&] {
+        wipeString(passphrase);
+        wipeString(verify);
+    });
+    if (verify != passphrase) {
         ConsoleMessage::warning(mainWindow,
                                   QCoreApplication::translate("WndAMain", "Passwords don't match!"));
         return change;
@@ -219,7 +331,7 @@ PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &boo
     if (passphrase.isEmpty()) {
         // Plain from now on; the file follows at the next save.
         bookmarks.clearPassphrase();
-        updateKeyring(mainWindow, bookmarks, QString(), false);
+        updateKeyring(mainWindow, bookmarks, QString(), false, dialog.keyringEntry());
         return change;
     }
     if (strong) {
@@ -227,11 +339,13 @@ PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &boo
         bookmarks.setSealedPassphrase(bytes);
         wipeBytes(bytes);
     } else {
-        bookmarks.setPassphrase(passphrase.toLocal8Bit());
+        QByteArray bytes = passphrase.toLocal8Bit();
+        bookmarks.setPassphrase(bytes);
+        wipeBytes(bytes);
     }
     const BookmarkFile::SaveResult saved = saveBookmarkFile(mainWindow, bookmarks);
     if (saved.status == BookmarkFile::SaveResult::Written)
-        updateKeyring(mainWindow, bookmarks, passphrase, dialog.m_chkKeyring->isEnabled() && dialog.m_chkKeyring->isChecked());
+        updateKeyring(mainWindow, bookmarks, passphrase, remember, dialog.keyringEntry());
     return change;
 }
 

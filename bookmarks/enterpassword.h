@@ -15,6 +15,10 @@ public:
     // which an accepted dialog leaves unlocked with the entered digest.
     EnterPassword(QWidget *mainWindow, BookmarkFile &bookmarks);
 
+    // Says above the field why the passphrase is asked (the keyring that
+    // would have given it is locked or out of reach); empty hides it.
+    void setReason(const QString &reason);
+
 public Q_SLOTS:
     void slotOk() override;
 
@@ -22,9 +26,9 @@ private:
     BookmarkFile &m_bookmarks;
 };
 
-// Runs EnterPassword modally with the focus in its field; true when the right
-// passphrase was given.
-bool askBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &bookmarks);
+// Runs EnterPassword modally with the focus in its field, saying why it asks
+// when reason is given; true when the right passphrase was given.
+bool askBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &bookmarks, const QString &reason = QString());
 
 enum class BookmarkUnlock {
     NotLocked,   // nothing to do: plain, or the passphrase is known
@@ -40,9 +44,13 @@ BookmarkUnlock unlockBookmarkFile(QWidget *mainWindow, BookmarkFile &bookmarks);
 // while); false leaves the state as it was, with the reason in sealedError().
 bool unlockSealedBookmarks(BookmarkFile &bookmarks, const QString &passphrase);
 // Unlocks the file with the passphrase the desktop keyring keeps for it, if
-// the user chose so; false when there is none or it no longer fits.
-bool unlockBookmarksFromKeyring(BookmarkFile &bookmarks);
-// What the start-up load asks with: the keyring first, then the user.
+// the user chose so; false when there is none or it no longer fits. Then
+// whyNot, if given, tells the user why the keyring did not give it: locked,
+// out of reach, or a passphrase that no longer fits; empty where the keyring
+// keeps none.
+bool unlockBookmarksFromKeyring(BookmarkFile &bookmarks, QString *whyNot = nullptr);
+// What the start-up load asks with: the keyring first, then the user, told
+// why the keyring did not do.
 bool askBookmarkPassphraseAtStart(QWidget *mainWindow, BookmarkFile &bookmarks);
 
 struct PassphraseChange
@@ -52,9 +60,11 @@ struct PassphraseChange
 };
 
 // The main window's "set passphrase" flow: confirm the current passphrase
-// (also while the file is locked), then ask for the new one twice. A new
-// passphrase is saved at once; a blank one switches encryption off at the
-// next save.
+// (also while the file is locked), then ask for the new one twice, in the
+// sealed form unless the file is in the older encrypted one, with the
+// keyring box showing what the keyring holds. A new passphrase is saved at
+// once; a blank one switches encryption off at the next save. An entry the
+// keyring could not be asked about is left alone unless the box is ticked.
 PassphraseChange changeBookmarkPassphrase(QWidget *mainWindow, BookmarkFile &bookmarks);
 
 // Tells the user that the bookmarks were not saved, and why, or what went

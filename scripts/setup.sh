@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgl-dev nettle-dev
-  libsodium-dev qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon
+  libsodium-dev qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon libzxcvbn-dev
   clang libclang-rt-dev
   debhelper lintian desktop-file-utils appstream
 )

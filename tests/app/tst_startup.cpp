@@ -5,6 +5,7 @@
 #include "startup.h"
 #include "wndamain.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -117,6 +118,26 @@ private Q_SLOTS:
     // The application icon decodes its drawings only when asked for them,
     // yet answers every size and mode exactly as an icon holding all of its
     // drawings does, whatever was asked for before.
+    // The settings keep the last hosts and user names: owner only, whether
+    // the file is new or an earlier version left it readable by all.
+    void settingsFileIsOwnerOnly()
+    {
+        QSettings settings = TovanTest::store();
+        QFile::remove(settings.fileName());
+        Startup::protectSettingsFile(settings);
+        settings.setValue(QStringLiteral("Admin/last_host"), QStringLiteral("db.example.org"));
+        settings.sync();
+        QCOMPARE(QFile::permissions(settings.fileName()) & 0x0fff, QFile::ReadUser | QFile::WriteUser);
+
+        QVERIFY(QFile::setPermissions(settings.fileName(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup));
+        Startup::protectSettingsFile(settings);
+        settings.setValue(QStringLiteral("Admin/last_user"), QStringLiteral("admin"));
+        settings.sync();
+        QCOMPARE(QFile::permissions(settings.fileName()) & 0x0fff, QFile::ReadUser | QFile::WriteUser);
+        QCOMPARE(TovanTest::store().value(QStringLiteral("Admin/last_host")).toString(), QStringLiteral("db.example.org"));
+    }
+
     void applicationIcon_data()
     {
         QTest::addColumn<QList<int>>("sides");

@@ -11,8 +11,13 @@
 #include "tovantest.h"
 
 #include <QCheckBox>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -106,7 +111,82 @@ PrivateKeyring &privateKeyring()
     return keyring;
 }
 
+// A secret as the Secret Service passes it: session, parameters, value,
+// content type.
+struct ServiceSecret
+{
+    QDBusObjectPath session;
+    QByteArray parameters;
+    QByteArray value;
+    QString contentType;
+};
+
+QDBusArgument &operator<<(QDBusArgument &argument, const ServiceSecret &secret)
+{
+    argument.beginStructure();
+    argument << secret.session << secret.parameters << secret.value << secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, ServiceSecret &secret)
+{
+    argument.beginStructure();
+    argument >> secret.session >> secret.parameters >> secret.value >> secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusMessage serviceCall(const QString &path, const QString &interface, const QString &method)
+{
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), path, interface, method);
+}
+
+QString defaultCollection()
+{
+    QDBusMessage call = serviceCall(QStringLiteral("/org/freedesktop/secrets"),
+                                    QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("ReadAlias"));
+    call << QStringLiteral("default");
+    const QDBusReply<QDBusObjectPath> reply = QDBusConnection::sessionBus().call(call);
+    return reply.isValid() ? reply.value().path() : QString();
+}
+
+// Locks the keyring as the desktop does when the screen locks. Unlocking
+// it again would ask the user; on the private bus no prompt can come up, so
+// a job that needs it unlocked finds it as if the user dismissed the prompt.
+bool lockKeyring()
+{
+    QDBusMessage call = serviceCall(QStringLiteral("/org/freedesktop/secrets"),
+                                    QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
+    call << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(defaultCollection())});
+    return QDBusConnection::sessionBus().call(call).type() == QDBusMessage::ReplyMessage;
+}
+
+// Unlocks it with the password the daemon was started with, through the
+// daemon's own interface, which needs no prompt.
+bool unlockKeyring()
+{
+    QDBusMessage open = serviceCall(QStringLiteral("/org/freedesktop/secrets"),
+                                    QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("OpenSession"));
+    open << QStringLiteral("plain") << QVariant::fromValue(QDBusVariant(QString()));
+    const QDBusMessage session = QDBusConnection::sessionBus().call(open);
+    if (session.type() != QDBusMessage::ReplyMessage || session.arguments().size() != 2)
+        return false;
+    ServiceSecret master{session.arguments().at(1).value<QDBusObjectPath>(), QByteArray(),
+                         QByteArray("keyring test password"), QStringLiteral("text/plain")};
+    QDBusMessage unlock = serviceCall(QStringLiteral("/org/freedesktop/secrets"),
+                                      QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"),
+                                      QStringLiteral("UnlockWithMasterPassword"));
+    unlock << QVariant::fromValue(QDBusObjectPath(defaultCollection())) << QVariant::fromValue(master);
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(unlock);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        qWarning() << reply.errorMessage();
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ServiceSecret)
 
 class TestDesktopKeyring : public QObject
 {
@@ -118,8 +198,12 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void entryRoundTrip();
+    void buffersAreWipedAfterTheJob();
     void rememberedPassphraseUnlocksAtStart_data();
     void rememberedPassphraseUnlocksAtStart();
+    void boxShowsTheEntry_data();
+    void boxShowsTheEntry();
+    void lockedKeyringIsTold();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("_admin.bkm")); }
@@ -127,6 +211,9 @@ private:
     void setPassphrase(BookmarkFile &file, const QString &passphrase, bool strong, bool remember,
                        bool confirmWeaker = false);
     DesktopKeyring::Result readEntry(QByteArray *secret);
+    // Answers the passphrase dialog with passphrase, noting whether it said
+    // why it asked, and what.
+    ModalScript::Step answerPassphrase(const QString &passphrase, QString *reason = nullptr);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QWidget m_mainWindow;
@@ -144,6 +231,7 @@ void TestDesktopKeyring::initTestCase()
         QTest::qWait(50);
     if (!DesktopKeyring::unavailableReason().isEmpty())
         QSKIP("No keyring to test against: gnome-keyring-daemon did not come up on the private bus.");
+    qDBusRegisterMetaType<ServiceSecret>();
 }
 
 void TestDesktopKeyring::cleanupTestCase()
@@ -156,11 +244,30 @@ void TestDesktopKeyring::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_current.clear();
     ConsoleMessage::setHandler([](QMessageBox::Icon, const QString &text) { QFAIL(qPrintable(text)); });
+    // The passphrases here are short: the encrypt dialog's question is
+    // answered yes.
+    ConsoleMessage::setQuestionHandler([](const QString &text, const QString &, const QString &) {
+        return text.startsWith(QLatin1String("This passphrase is weak"));
+    });
 }
 
 void TestDesktopKeyring::cleanup()
 {
     ConsoleMessage::setHandler({});
+    ConsoleMessage::setQuestionHandler({});
+    DesktopKeyring::setBufferProbe({});
+}
+
+ModalScript::Step TestDesktopKeyring::answerPassphrase(const QString &passphrase, QString *reason)
+{
+    return [passphrase, reason](QDialog *d) {
+        auto *dialog = qobject_cast<EnterPassword *>(d);
+        QVERIFY(dialog);
+        if (reason)
+            *reason = dialog->m_lblReason->isHidden() ? QString() : dialog->m_lblReason->text();
+        QTest::keyClicks(dialog->m_edtPassword, passphrase);
+        QTest::mouseClick(dialog->PushButton19, Qt::LeftButton);
+    };
 }
 
 DesktopKeyring::Result TestDesktopKeyring::readEntry(QByteArray *secret)
@@ -185,6 +292,27 @@ void TestDesktopKeyring::entryRoundTrip()
     QCOMPARE(DesktopKeyring::remove(key, &error), DesktopKeyring::Result::Done);
     QCOMPARE(readEntry(&read), DesktopKeyring::Result::NotFound);
     QCOMPARE(DesktopKeyring::remove(key, &error), DesktopKeyring::Result::Done); // already gone
+}
+
+// What carried the passphrase to and from the keyring's jobs is wiped once
+// the job has let go of it: wiping a buffer the job still shares does
+// nothing, and the job frees its copy unwiped.
+void TestDesktopKeyring::buffersAreWipedAfterTheJob()
+{
+    QList<QByteArray> seen;
+    DesktopKeyring::setBufferProbe([&seen](QByteArrayView buffer) { seen << buffer.toByteArray(); });
+    const QString key = DesktopKeyring::passphraseKey(path());
+    const QByteArray passphrase("buffer test passphrase");
+    QString error;
+    QCOMPARE(DesktopKeyring::write(key, passphrase, &error), DesktopKeyring::Result::Done);
+    SecureBytes secret;
+    QCOMPARE(DesktopKeyring::read(key, &secret, &error), DesktopKeyring::Result::Done);
+    QCOMPARE(secret.view(), passphrase);
+    QCOMPARE(DesktopKeyring::find(key, &error), DesktopKeyring::Result::Done);
+    QCOMPARE(seen.size(), 3);
+    for (const QByteArray &buffer : std::as_const(seen))
+        QCOMPARE(buffer, QByteArray(passphrase.size(), '\0'));
+    QCOMPARE(DesktopKeyring::remove(key, &error), DesktopKeyring::Result::Done);
 }
 
 void TestDesktopKeyring::setPassphrase(BookmarkFile &file, const QString &passphrase, bool strong, bool remember,
@@ -281,6 +409,112 @@ void TestDesktopKeyring::rememberedPassphraseUnlocksAtStart()
     QCOMPARE(readEntry(&secret), DesktopKeyring::Result::Done);
     setPassphrase(file, QString(), false, false, strong);
     QCOMPARE(readEntry(&secret), DesktopKeyring::Result::NotFound);
+}
+
+void TestDesktopKeyring::boxShowsTheEntry_data()
+{
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("kept") << true;
+    QTest::newRow("not kept") << false;
+}
+
+// The box shows what the keyring holds, not what this run last did: another
+// console may have kept the passphrase, or the keyring was locked when this
+// one started. OK with the box as shown keeps the entry in step.
+void TestDesktopKeyring::boxShowsTheEntry()
+{
+    QFETCH(bool, kept);
+    BookmarkStore store;
+    BookmarkFile file(store, path());
+    file.setSealedParameters(SealedForm::cheapestParameters());
+    setPassphrase(file, QStringLiteral("first"), true, false);
+    QString error;
+    if (kept)
+        QCOMPARE(DesktopKeyring::write(DesktopKeyring::passphraseKey(path()), "first", &error),
+                 DesktopKeyring::Result::Done);
+    QVERIFY(!file.isPassphraseRemembered());
+
+    bool ticked = !kept;
+    ModalScript script({answerPassphrase(QStringLiteral("first")), [&ticked](QDialog *d) {
+                            auto *dialog = qobject_cast<encryptdlg *>(d);
+                            QVERIFY(dialog);
+                            ticked = dialog->m_chkKeyring->isChecked();
+                            QVERIFY(dialog->m_lblKeyring->isHidden());
+                            QTest::keyClicks(dialog->m_edtPassword, QStringLiteral("second"));
+                            QTest::keyClicks(dialog->m_edtVerify, QStringLiteral("second"));
+                            QTest::mouseClick(dialog->m_btnOk, Qt::LeftButton);
+                        }});
+    QVERIFY(changeBookmarkPassphrase(&m_mainWindow, file).changed);
+    QVERIFY(script.finished());
+    QCOMPARE(ticked, kept);
+    QCOMPARE(file.isPassphraseRemembered(), kept);
+    QByteArray secret;
+    QCOMPARE(readEntry(&secret), kept ? DesktopKeyring::Result::Done : DesktopKeyring::Result::NotFound);
+    if (kept)
+        QCOMPARE(secret, QByteArray("second"));
+}
+
+// A keyring left locked (the user dismissed its unlock prompt; here no
+// prompt can come up) is told as such: the passphrase dialog says why it
+// asks, and the encrypt dialog says it cannot tell whether the keyring
+// keeps the passphrase and leaves the entry alone.
+void TestDesktopKeyring::lockedKeyringIsTold()
+{
+    BookmarkStore store;
+    BookmarkItem item;
+    item.name = QStringLiteral("kept");
+    store.order.append(store.addItem(item));
+    BookmarkFile file(store, path());
+    file.setSealedParameters(SealedForm::cheapestParameters());
+    setPassphrase(file, QStringLiteral("first"), true, true);
+    QVERIFY(lockKeyring());
+    auto unlock = qScopeGuard([] { unlockKeyring(); });
+
+    const QString key = DesktopKeyring::passphraseKey(path());
+    SecureBytes secret;
+    QString error;
+    QCOMPARE(DesktopKeyring::read(key, &secret, &error), DesktopKeyring::Result::Locked);
+    QCOMPARE(DesktopKeyring::find(key, &error), DesktopKeyring::Result::Locked);
+    QCOMPARE(DesktopKeyring::write(key, "other", &error), DesktopKeyring::Result::Locked);
+
+    BookmarkStore later;
+    BookmarkFile reopened(later, path());
+    QString reason;
+    {
+        ModalScript ask({answerPassphrase(QStringLiteral("first"), &reason)});
+        QCOMPARE(reopened.loadBookmarks([&] { return askBookmarkPassphraseAtStart(&m_mainWindow, reopened); }),
+                 int(BookmarkFile::Loaded));
+        QVERIFY(ask.finished());
+    }
+    QCOMPARE(reason, QStringLiteral("The desktop keyring is locked, so the passphrase it may keep cannot be used."));
+    QVERIFY(later.sameContent(store));
+    QVERIFY(!reopened.isPassphraseRemembered());
+
+    QString note;
+    bool ticked = true;
+    ModalScript change({answerPassphrase(QStringLiteral("first")), [&](QDialog *d) {
+                            auto *dialog = qobject_cast<encryptdlg *>(d);
+                            QVERIFY(dialog);
+                            ticked = dialog->m_chkKeyring->isChecked();
+                            note = dialog->m_lblKeyring->isHidden() ? QString() : dialog->m_lblKeyring->text();
+                            // Unlocked meanwhile (from another program, say):
+                            // what was not known is still not known.
+                            QVERIFY(unlockKeyring());
+                            QTest::keyClicks(dialog->m_edtPassword, QStringLiteral("second"));
+                            QTest::keyClicks(dialog->m_edtVerify, QStringLiteral("second"));
+                            QTest::mouseClick(dialog->m_btnOk, Qt::LeftButton);
+                        }});
+    QVERIFY(changeBookmarkPassphrase(&m_mainWindow, reopened).changed);
+    QVERIFY(change.finished());
+    QVERIFY(!ticked);
+    QVERIFY2(note.startsWith(QLatin1String("The desktop keyring is locked, so whether it keeps the passphrase is "
+                                           "not known.")),
+             qPrintable(note));
+
+    unlock.dismiss();
+    QByteArray kept;
+    QCOMPARE(readEntry(&kept), DesktopKeyring::Result::Done);
+    QCOMPARE(kept, QByteArray("first")); // left as it was
 }
 
 int main(int argc, char **argv)

@@ -3,12 +3,15 @@
 #include "messagebox.h"
 #include "encryptdlg.h"
 #include "enterpassword.h"
+#include "sealedform.h"
 
 #include "modalscript.h"
 #include "tovantest.h"
 
 #include <QFile>
+#include <QLayout>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -48,16 +51,26 @@ ModalScript::Step enterPassphrase(const QStringList &attempts)
 
 ModalScript::Step cancelPassphrase() { return enterPassphrase({}); }
 
-ModalScript::Step setPassphrase(const QString &passphrase, const QString &verify)
+enum class Form { Older, Sealed };
+
+// Sets a passphrase in the encrypt dialog, in the older encrypted form
+// unless told otherwise.
+ModalScript::Step setPassphrase(const QString &passphrase, const QString &verify, Form form = Form::Older)
 {
-    return [passphrase, verify](QDialog *d) {
+    return [passphrase, verify, form](QDialog *d) {
         auto *dialog = qobject_cast<encryptdlg *>(d);
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QStringLiteral("encryptdialog"));
         type(dialog->m_edtPassword, passphrase);
         type(dialog->m_edtVerify, verify);
+        dialog->m_chkStrong->setChecked(form == Form::Sealed);
         QTest::mouseClick(dialog->m_btnOk, Qt::LeftButton);
     };
+}
+
+bool isWeakQuestion(const QString &text)
+{
+    return text.startsWith(QLatin1String("This passphrase is weak"));
 }
 
 } // namespace
@@ -83,6 +96,12 @@ private Q_SLOTS:
     void failedSaveIsReported();
     void shorteningIsAskedFirst_data();
     void shorteningIsAskedFirst();
+    void strongFormPreselected_data();
+    void strongFormPreselected();
+    void strengthMeter_data();
+    void strengthMeter();
+    void weakPassphraseIsAskedAbout();
+    void reasonForAskingIsShown();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("_admin.bkm")); }
@@ -95,6 +114,7 @@ private:
     std::unique_ptr<BookmarkFile> m_file;
     QWidget m_mainWindow;
     QStringList m_messages;
+    QStringList m_weakQuestions; // asked and answered yes
 };
 
 void TestPassphraseDialogs::init()
@@ -103,7 +123,18 @@ void TestPassphraseDialogs::init()
     m_store = std::make_unique<BookmarkStore>();
     m_file = std::make_unique<BookmarkFile>(*m_store, path());
     m_messages.clear();
+    m_weakQuestions.clear();
     ConsoleMessage::setHandler([this](QMessageBox::Icon, const QString &text) { m_messages << text; });
+    // Most passphrases here are short: the encrypt dialog's question is
+    // answered yes. Any other question fails the test that did not expect it.
+    ConsoleMessage::setQuestionHandler([this](const QString &text, const QString &, const QString &) {
+        if (isWeakQuestion(text)) {
+            m_weakQuestions << text;
+            return true;
+        }
+        [&] { QFAIL(qPrintable(text)); }();
+        return false;
+    });
 }
 
 void TestPassphraseDialogs::cleanup()
@@ -252,6 +283,7 @@ void TestPassphraseDialogs::setPassphraseThenReopen()
     QVERIFY(m_file->isEncrypted() && m_file->isPassphraseKnown());
     QVERIFY(readFile(path()).startsWith("encrypted:"));
     QVERIFY(m_messages.isEmpty());
+    QCOMPARE(m_weakQuestions.size(), 1);
 
     // A later run: only the same passphrase opens it.
     BookmarkStore store;
@@ -275,6 +307,7 @@ void TestPassphraseDialogs::mismatchChangesNothing()
                       [&] { change = changeBookmarkPassphrase(&m_mainWindow, *m_file); }));
     QVERIFY(!change.changed);
     QCOMPARE(m_messages, QStringList{QStringLiteral("Passwords don't match!")});
+    QVERIFY(m_weakQuestions.isEmpty()); // the mismatch is told, not the strength
     QVERIFY(!m_file->isEncrypted() && !m_file->isPassphraseKnown());
     QCOMPARE(readFile(path()), before);
 }
@@ -370,6 +403,8 @@ void TestPassphraseDialogs::shorteningIsAskedFirst()
 
     QStringList questions;
     ConsoleMessage::setQuestionHandler([&](const QString &text, const QString &, const QString &) {
+        if (isWeakQuestion(text))
+            return true;
         questions << text;
         return agree;
     });
@@ -393,6 +428,193 @@ void TestPassphraseDialogs::shorteningIsAskedFirst()
     reread.setPassphrase("p");
     QCOMPARE(reread.loadBookmarks({}), int(BookmarkFile::Loaded));
     QVERIFY(store.sameContent(*m_store));
+}
+
+void TestPassphraseDialogs::strongFormPreselected_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("preselected");
+    QTest::newRow("first passphrase") << "plain" << true;
+    QTest::newRow("older encrypted form") << "older" << false;
+    QTest::newRow("sealed form") << "sealed" << true;
+}
+
+// A first passphrase gets the sealed form unless the user unticks it; a file
+// in the older form keeps it unless the user ticks the box. OK with the box
+// as shown writes that form.
+void TestPassphraseDialogs::strongFormPreselected()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, preselected);
+    m_file->setSealedParameters(SealedForm::cheapestParameters());
+    QList<ModalScript::Step> steps;
+    if (kind == QLatin1String("older")) {
+        writeSample(QStringLiteral("right"));
+        m_file->setPassphrase("right");
+    } else {
+        writeSample(QString());
+    }
+    QCOMPARE(m_file->loadBookmarks({}), int(BookmarkFile::Loaded));
+    if (kind == QLatin1String("sealed")) {
+        m_file->setSealedPassphrase("right");
+        QVERIFY(!m_file->saveBookmarks().failed());
+    }
+    if (kind != QLatin1String("plain"))
+        steps << enterPassphrase({QStringLiteral("right")});
+    bool checked = !preselected;
+    QString explanation;
+    steps << [&](QDialog *d) {
+        auto *dialog = qobject_cast<encryptdlg *>(d);
+        QVERIFY(dialog);
+        checked = dialog->m_chkStrong->isChecked();
+        explanation = dialog->m_lblStrong->text();
+        type(dialog->m_edtPassword, QStringLiteral("correct horse battery staple"));
+        type(dialog->m_edtVerify, QStringLiteral("correct horse battery staple"));
+        QTest::mouseClick(dialog->m_btnOk, Qt::LeftButton);
+    };
+    PassphraseChange change;
+    QVERIFY(runScript(steps, [&] { change = changeBookmarkPassphrase(&m_mainWindow, *m_file); }));
+    QVERIFY(change.changed);
+    QCOMPARE(checked, preselected);
+    QVERIFY(explanation.contains(QLatin1String("older consoles")));
+    const QByteArray written = readFile(path());
+    QVERIFY2(written.startsWith(preselected ? "sealed:1:" : "encrypted:"), written.first(20).constData());
+    QVERIFY(m_weakQuestions.isEmpty());
+}
+
+void TestPassphraseDialogs::strengthMeter_data()
+{
+    QTest::addColumn<QString>("passphrase");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("empty") << QString() << -1 << "No passphrase";
+    QTest::newRow("one letter") << "a" << 0 << "Very weak, fewer than a thousand guesses";
+    QTest::newRow("common password") << "password" << 0 << "Very weak, fewer than a thousand guesses";
+    QTest::newRow("one word made over") << "Tr0ub4dor&3" << 1 << "Weak, about 10\u00b9\u2074 guesses";
+    QTest::newRow("four short words") << "my dog has fleas" << 2 << "Fair, about 10\u00b9\u2076 guesses";
+    QTest::newRow("four random words") << "correct horse battery staple" << 3 << "Strong, about 10\u00b2\u00b9 guesses";
+    QTest::newRow("random 20 characters") << "kX9#mQ2$vL7@pR4!wZ8n" << 4 << "Very strong, about 10\u00b3\u2075 guesses";
+}
+
+// The meter follows the first field as the user types: the bar, the words
+// beside it, and what a screen reader is given.
+void TestPassphraseDialogs::strengthMeter()
+{
+    QFETCH(QString, passphrase);
+    QFETCH(int, level);
+    QFETCH(QString, words);
+    encryptdlg dialog;
+    QTest::keyClicks(dialog.m_edtPassword, passphrase);
+    QCOMPARE(dialog.m_barStrength->value(), level + 1);
+    QVERIFY2(dialog.m_lblStrength->text().startsWith(words), qPrintable(dialog.m_lblStrength->text()));
+    QCOMPARE(dialog.m_barStrength->accessibleName(), QStringLiteral("Passphrase strength"));
+    const QString spoken = dialog.m_barStrength->accessibleDescription();
+    QVERIFY2(spoken.startsWith(level < 0 ? words : encryptdlg::levelName(level), Qt::CaseInsensitive),
+             qPrintable(spoken));
+    QVERIFY(dialog.m_edtPassword->accessibleDescription().contains(spoken));
+    // Nothing to operate: Tab passes it by.
+    QCOMPARE(dialog.m_barStrength->focusPolicy(), Qt::NoFocus);
+    if (level >= 0) {
+        QCOMPARE(encryptdlg::estimateStrength(passphrase).level, level);
+        QCOMPARE(encryptdlg::estimateStrength(passphrase).bits < encryptdlg::kWeakBits, level < 2);
+        QVERIFY(!spoken.contains(QChar(0x2070)) && !spoken.contains(QChar(0xb9)));
+        dialog.m_edtPassword->clear();
+        QCOMPARE(dialog.m_barStrength->value(), 0);
+    }
+}
+
+// Below the threshold OK asks first, No being the default: the dialog stays
+// open with the passphrase selected; a stronger one goes through unasked.
+void TestPassphraseDialogs::weakPassphraseIsAskedAbout()
+{
+    writeSample(QString());
+    QCOMPARE(m_file->loadBookmarks({}), int(BookmarkFile::Loaded));
+    m_file->setSealedParameters(SealedForm::cheapestParameters());
+    ConsoleMessage::setQuestionHandler({}); // a real box
+    const QByteArray before = readFile(path());
+    QString question;
+    QString defaultButton;
+    bool stayedOpen = false;
+    QByteArray afterNo;
+    PassphraseChange change;
+    QVERIFY(runScript({[&](QDialog *d) {
+                           auto *dialog = qobject_cast<encryptdlg *>(d);
+                           QVERIFY(dialog);
+                           type(dialog->m_edtPassword, QStringLiteral("a"));
+                           type(dialog->m_edtVerify, QStringLiteral("a"));
+                           // Clicked once this step is over, so that the
+                           // script answers the box it brings up.
+                           QTimer::singleShot(0, dialog, [dialog] {
+                               QTest::mouseClick(dialog->m_btnOk, Qt::LeftButton);
+                           });
+                       },
+                       [&](QDialog *d) {
+                           auto *box = qobject_cast<QMessageBox *>(d);
+                           QVERIFY(box);
+                           question = box->text();
+                           QVERIFY(box->defaultButton());
+                           defaultButton = box->defaultButton()->text();
+                           QTest::keyClick(box, Qt::Key_Return);
+                       },
+                       [&](QDialog *d) {
+                           // The encrypt dialog again, still open.
+                           auto *dialog = qobject_cast<encryptdlg *>(d);
+                           QVERIFY(dialog);
+                           stayedOpen = dialog->isVisible() && dialog->m_edtPassword->hasSelectedText();
+                           afterNo = readFile(path());
+                           type(dialog->m_edtPassword, QStringLiteral("correct horse battery staple"));
+                           type(dialog->m_edtVerify, QStringLiteral("correct horse battery staple"));
+                           QTest::mouseClick(dialog->m_btnOk, Qt::LeftButton);
+                       }},
+                      [&] { change = changeBookmarkPassphrase(&m_mainWindow, *m_file); }));
+    QCOMPARE(question, QStringLiteral("This passphrase is weak: it could be found in fewer than a thousand "
+                                      "guesses.\n\nUse it anyway?"));
+    QCOMPARE(defaultButton, QStringLiteral("&Choose another"));
+    QVERIFY(stayedOpen);
+    QCOMPARE(afterNo, before);
+    QVERIFY(change.changed);
+    QVERIFY(readFile(path()).startsWith("sealed:1:"));
+    BookmarkStore store;
+    BookmarkFile reopened(store, path());
+    QCOMPARE(reopened.checkSealedPassphrase("correct horse battery staple"), int(BookmarkFile::PassphraseCorrect));
+}
+
+// The passphrase asked at the start, when the keyring could have given it,
+// says why; asked for a change, it says nothing. These tests run without a
+// session bus.
+void TestPassphraseDialogs::reasonForAskingIsShown()
+{
+    writeSample(QStringLiteral("right"));
+    QString reason;
+    QString described;
+    bool fits = false;
+    QVERIFY(runScript({[&](QDialog *d) {
+                          auto *dialog = qobject_cast<EnterPassword *>(d);
+                          QVERIFY(dialog);
+                          reason = dialog->m_lblReason->isHidden() ? QString() : dialog->m_lblReason->text();
+                          described = dialog->m_edtPassword->accessibleDescription();
+                          fits = dialog->height() >= dialog->layout()->totalHeightForWidth(dialog->width())
+                              && dialog->width() >= dialog->minimumSizeHint().width();
+                          type(dialog->m_edtPassword, QStringLiteral("right"));
+                          QTest::mouseClick(dialog->PushButton19, Qt::LeftButton);
+                      }},
+                      [&] {
+                          QCOMPARE(m_file->loadBookmarks([&] { return askBookmarkPassphraseAtStart(&m_mainWindow, *m_file); }),
+                                   int(BookmarkFile::Loaded));
+                      }));
+    QCOMPARE(reason, QStringLiteral("The desktop keyring could not be reached: No desktop session bus is running."));
+    QCOMPARE(described, reason);
+    QVERIFY(fits);
+
+    bool hidden = false;
+    QVERIFY(runScript({[&](QDialog *d) {
+                          auto *dialog = qobject_cast<EnterPassword *>(d);
+                          QVERIFY(dialog);
+                          hidden = dialog->m_lblReason->isHidden();
+                          dialog->reject();
+                      }},
+                      [&] { changeBookmarkPassphrase(&m_mainWindow, *m_file); }));
+    QVERIFY(hidden);
 }
 
 TOVAN_TEST_MAIN(TestPassphraseDialogs)

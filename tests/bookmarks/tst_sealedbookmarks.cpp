@@ -135,11 +135,16 @@ void TestSealedBookmarks::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_messages.clear();
     ConsoleMessage::setHandler([this](QMessageBox::Icon, const QString &text) { m_messages << text; });
+    // The passphrases here are short: the encrypt dialog's question is answered yes.
+    ConsoleMessage::setQuestionHandler([](const QString &text, const QString &, const QString &) {
+        return text.startsWith(QLatin1String("This passphrase is weak"));
+    });
 }
 
 void TestSealedBookmarks::cleanup()
 {
     ConsoleMessage::setHandler({});
+    ConsoleMessage::setQuestionHandler({});
 }
 
 void TestSealedBookmarks::writeSealedSample(const QByteArray &passphrase)
@@ -290,6 +295,8 @@ void TestSealedBookmarks::formSwitches()
     // and no password is left readable.
     const QFileInfoList files = QDir(m_dir->path()).entryInfoList(QDir::Files);
     for (const QFileInfo &info : files) {
+        if (info.fileName().endsWith(QLatin1String(".lock")))
+            continue;   // empty, held by saves
         const QByteArray bytes = readFile(info.filePath());
         QVERIFY2(bytes.startsWith(headers[to]), qPrintable(info.fileName()));
         if (to != Plain) {
@@ -452,7 +459,7 @@ void TestSealedBookmarks::strongProtectionThroughDialogs()
     ModalScript set({[](QDialog *d) {
         auto *dialog = qobject_cast<encryptdlg *>(d);
         QVERIFY(dialog);
-        QVERIFY(!dialog->m_chkStrong->isChecked());
+        QVERIFY(dialog->m_chkStrong->isChecked()); // the first passphrase gets the sealed form
         QTest::keyClicks(dialog->m_edtPassword, QStringLiteral("strong one"));
         QTest::keyClicks(dialog->m_edtVerify, QStringLiteral("strong one"));
         // Tests run without a session bus: no keyring, and the dialog says so.
