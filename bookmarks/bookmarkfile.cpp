@@ -101,6 +101,7 @@ void BookmarkFile::setCipherKey(const QByteArray &digest)
 
 BookmarkFile::LoadResult BookmarkFile::loadBookmarks(const PassphrasePrompt &askPassphrase)
 {
+    const BusyGuard busy(m_busy);
     m_damageMessage.clear();
     m_keptCopy.clear();
     m_overwriteQuestion.clear();
@@ -319,6 +320,7 @@ bool BookmarkFile::writeBookmarks(QIODevice &device, QString *errorString)
 
 BookmarkFile::SaveResult BookmarkFile::saveBookmarks()
 {
+    const BusyGuard busy(m_busy);
     SaveResult result;
     if (m_encrypted && !m_passphraseKnown) {
         // Locked: the encrypted file on disk is never overwritten while its

@@ -146,7 +146,9 @@ public:
     // Brings in what another console or program saved since this run last
     // read or wrote the file (the file watcher's report), merged with what
     // is unsaved here. Taken leaves the store changed.
-    enum class OutsideChange { None, Taken, Unreadable };
+    // Busy: a load or save of this file is under way (the key derivation
+    // runs the event loop meanwhile); ask again later.
+    enum class OutsideChange { None, Taken, Unreadable, Busy };
     OutsideChange takeOutsideChanges();
     // Which version stays where both consoles changed a record.
     void setMergePreference(BookmarkMerge::Prefer prefer) { m_mergePreference = prefer; }
@@ -367,4 +369,13 @@ private:
     bool m_copiesDue = false;     // a new passphrase or form: copies follow
     FaultHook m_faultHook;
     int m_faultStep = 0;
+    // Loads and saves under way: the key derivation lets timers run, and
+    // nothing may change the store or the state under them.
+    int m_busy = 0;
+    struct BusyGuard
+    {
+        explicit BusyGuard(int &busy) : m_busy(busy) { ++m_busy; }
+        ~BusyGuard() { --m_busy; }
+        int &m_busy;
+    };
 };

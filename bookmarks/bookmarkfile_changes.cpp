@@ -251,6 +251,9 @@ void BookmarkFile::refuseChangedFile(SaveResult *result, const QString &reason)
 
 BookmarkFile::OutsideChange BookmarkFile::takeOutsideChanges()
 {
+    if (m_busy)
+        return OutsideChange::Busy;
+    const BusyGuard busy(m_busy);
     if (isLocked() || !m_base || !m_overwriteQuestion.isEmpty())
         return OutsideChange::None;
     QString target;

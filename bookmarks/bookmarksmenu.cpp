@@ -1,6 +1,7 @@
 #include "bookmarksmenu.h"
 
 #include "bookmarkbutton.h"
+#include "bookmarksaving.h"
 #include "bookmarks.h"
 #include "connectdialog.h"
 #include "enterpassword.h"
@@ -16,6 +17,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
@@ -138,7 +141,14 @@ void BookmarksMenu::load()
 {
     // Saves cut short by a crash in an earlier run left their temporary files.
     m_file.removeInterruptedSaves();
-    const BookmarkFile::LoadResult result = m_file.loadBookmarks([this] { return askBookmarkPassphraseAtStart(m_window, m_file); });
+    const auto read = [this] {
+        return m_file.loadBookmarks([this] { return askBookmarkPassphraseAtStart(m_window, m_file); });
+    };
+    BookmarkFile::LoadResult result = read();
+    BookmarkSaving::settleLoad(m_window, m_file, result, [&] {
+        m_store.clear();
+        return result = read();
+    });
     if (result != BookmarkFile::Loaded) {
         // Missing, unreadable or still locked: start empty. The file itself
         // is left alone until it can be read.
@@ -146,6 +156,51 @@ void BookmarksMenu::load()
     }
     rebuild();
     reportBookmarkDamage(m_window, m_file);
+    watchFile();
+}
+
+void BookmarksMenu::watchFile()
+{
+    // The file's folder is watched as well: a save elsewhere replaces the
+    // file under its name, and the watch on the old one ends with it.
+    if (!m_watcher) {
+        m_watcher = new QFileSystemWatcher(this);
+        m_outsideChangeTimer = new QTimer(this);
+        m_outsideChangeTimer->setSingleShot(true);
+        connect(m_watcher, &QFileSystemWatcher::fileChanged, m_outsideChangeTimer, qOverload<>(&QTimer::start));
+        connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_outsideChangeTimer,
+                qOverload<>(&QTimer::start));
+        connect(m_outsideChangeTimer, &QTimer::timeout, this, &BookmarksMenu::takeOutsideChanges);
+    }
+    m_outsideChangeTimer->setInterval(OutsideChangeDelayMs);
+    const QString folder = QFileInfo(m_file.path()).absolutePath();
+    if (!m_watcher->directories().contains(folder))
+        m_watcher->addPath(folder);
+    if (QFileInfo::exists(m_file.path()) && !m_watcher->files().contains(m_file.path()))
+        m_watcher->addPath(m_file.path());
+}
+
+void BookmarksMenu::takeOutsideChanges()
+{
+    // The manager edits the store in place: what another console saved
+    // waits until it is closed and saved.
+    if (m_managerOpen) {
+        m_outsideChangePending = true;
+        return;
+    }
+    watchFile();
+    switch (m_file.takeOutsideChanges()) {
+    case BookmarkFile::OutsideChange::Taken:
+        rebuild();
+        break;
+    case BookmarkFile::OutsideChange::Busy:
+        // A load or save of the file is running the event loop: afterwards.
+        m_outsideChangeTimer->start();
+        break;
+    case BookmarkFile::OutsideChange::None:
+    case BookmarkFile::OutsideChange::Unreadable:
+        break;
+    }
 }
 
 void BookmarksMenu::loadAtStart()
@@ -188,7 +243,8 @@ void BookmarksMenu::loadAfterWaiting()
 void BookmarksMenu::changePassphrase()
 {
     const PassphraseChange change = changeBookmarkPassphrase(m_window, m_file);
-    if (change.storeReloaded) {
+    // The save may also have merged in what another console saved.
+    if (change.storeReloaded || change.changed) {
         rebuild();
         reportBookmarkDamage(m_window, m_file);
     }
@@ -311,10 +367,14 @@ void BookmarksMenu::open(int id, bool log)
     if (id == ManageEntry) {
         if (!unlock())
             return;
+        m_managerOpen = true;
         runBookmarkManager(m_window, file, m_container, [this] { changePassphrase(); });
+        m_managerOpen = false;
         // Saved whatever closed the manager: a passphrase switched off only
-        // reaches the file this way.
-        saveBookmarkFile(m_window, file);
+        // reaches the file this way. What another console saved meanwhile
+        // is merged in by the save.
+        BookmarkSaving::save(m_window, file);
+        m_outsideChangePending = false;
         if (m_rebuildTimer)
             m_rebuildTimer->start(RebuildDelayMs);
         return;

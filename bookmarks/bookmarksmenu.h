@@ -15,6 +15,7 @@
 #include <functional>
 
 class KontContainer;
+class QFileSystemWatcher;
 class QMenu;
 class QTimer;
 class QToolBar;
@@ -49,6 +50,8 @@ public:
     // shown does not wait, nor one still unpainted after FirstPaintWaitMs.
     void loadAtStart();
     static constexpr int FirstPaintWaitMs = 1000;
+    // A save elsewhere shows as several changes; they are taken together.
+    static constexpr int OutsideChangeDelayMs = 300;
     // Builds the menu and toolbar from the store again.
     void rebuild();
     // Changes, sets or removes the file's passphrase.
@@ -83,6 +86,10 @@ private:
     void fitMenus();
     // The start-up load that waited for the window, unless it ran already.
     void loadAfterWaiting();
+    // Watches the file for what other consoles and programs save, and brings
+    // it into the menus (not while the manager is open).
+    void watchFile();
+    void takeOutsideChanges();
 
     QWidget *m_window;
     KontContainer &m_container;
@@ -99,4 +106,8 @@ private:
     // The window the start-up load waits for, while it waits.
     QPointer<QWindow> m_awaitedWindow;
     bool m_startLoadWaiting = false;
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer *m_outsideChangeTimer = nullptr;
+    bool m_managerOpen = false;
+    bool m_outsideChangePending = false;
 };

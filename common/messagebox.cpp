@@ -76,6 +76,9 @@ bool question(QWidget *parent, const QString &text, const QString &yes, const QS
     QPushButton *noButton = box.addButton(no, QMessageBox::RejectRole);
     box.setDefaultButton(noButton);
     box.setEscapeButton(noButton);
+    // Enter answers what has the focus: the safe answer, whichever button
+    // the window system would focus first.
+    noButton->setFocus();
     fitCaption(box);
     box.exec();
     return box.clickedButton() == yesButton;

@@ -242,6 +242,8 @@ private Q_SLOTS:
         store().setValue(QStringLiteral("Admin/show_plugin_splash"), false);
         QFile::remove(BookmarkFile::defaultPath());
         QFile::remove(BookmarkFile::defaultPath() + QStringLiteral(".bak"));
+        // What an earlier test's file was protected with is not this one's.
+        QFile::remove(ProtectionMemory::stateFilePath());
         m_messages.clear();
         shiftHeld = false;
     }
@@ -629,6 +631,49 @@ private Q_SLOTS:
 
     // A bookmark file that cannot be read is said at start-up, and the save
     // when the manager closes asks before it takes the file's place.
+    // Another console saving the file: the menu shows its bookmarks without
+    // a restart, and a save here keeps them.
+    void outsideChangesReachTheMenu()
+    {
+        BookmarkStore initial;
+        fill(initial, {QStringLiteral("b -1 0 4242 first")});
+        QVERIFY(!BookmarkFile(initial).saveBookmarks().failed());
+        Console c({QStringLiteral("good.dll")});
+        WndAMain &window = c.window();
+        QTRY_VERIFY(entry(window.bookmarksMenu(), 1000 - -1));
+
+        BookmarkStore other;
+        BookmarkFile otherFile(other);
+        QCOMPARE(otherFile.loadBookmarks({}), int(BookmarkFile::Loaded));
+        fill(other, {QStringLiteral("b -1 0 4242 first"), QStringLiteral("b -2 0 4242 second")});
+        QCOMPARE(otherFile.saveBookmarks().status, BookmarkFile::SaveResult::Written);
+        QTRY_VERIFY(entry(window.bookmarksMenu(), 1000 - -2));
+        QCOMPARE(entry(window.bookmarksMenu(), 1000 - -2)->text(), QStringLiteral("second"));
+        QCOMPARE(window.bookmarkFile().store().items.size(), 2);
+    }
+
+    // A missing file whose backup is there: the start offers it back.
+    void missingFileOffersItsBackup()
+    {
+        BookmarkStore saved;
+        fill(saved, {QStringLiteral("b -1 0 4242 kept")});
+        BookmarkFile writer(saved, BookmarkFile::defaultPath() + QStringLiteral(".bak"));
+        QVERIFY(!writer.saveBookmarks().failed());
+        QStringList questions;
+        ConsoleMessage::setQuestionHandler([&questions](const QString &text, const QString &, const QString &) {
+            questions << text;
+            return true;
+        });
+        const auto noQuestions = qScopeGuard([] { ConsoleMessage::setQuestionHandler({}); });
+
+        Console c({QStringLiteral("good.dll")});
+        WndAMain &window = c.window();
+        QTRY_VERIFY(entry(window.bookmarksMenu(), 1000 - -1));
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions.at(0).contains(QStringLiteral(".bak")), qPrintable(questions.at(0)));
+        QVERIFY(QFile::exists(BookmarkFile::defaultPath()));
+    }
+
     void unreadableFileAtStartUp()
     {
         const QString path = BookmarkFile::defaultPath();
