@@ -383,15 +383,7 @@ bool BookmarkFile::confirmedBeforeWriting(SaveResult *result)
     }
     if (!tooLong.isEmpty()) {
         // What the file holds from now on; the store shows the same.
-        for (BookmarkItem &item : m_store.items) {
-            item.name = fitRecordText(RecordText::Name, item.name, lineLimits);
-            item.host = fitRecordText(RecordText::Host, item.host, lineLimits);
-            item.username = fitRecordText(RecordText::Username, item.username, lineLimits);
-            if (item.savePassword)
-                item.password = fitRecordText(RecordText::Password, item.password, lineLimits);
-        }
-        for (BookmarkFolder &folder : m_store.folders)
-            folder.name = fitRecordText(RecordText::Name, folder.name, lineLimits);
+        shortenTexts(m_store, lineLimits);
         result->storeChanged = true;
     }
     m_shorteningConfirmed = false;

@@ -1,8 +1,9 @@
 #include "enterpassword.h"
 
-#include "messagebox.h"
+#include "bookmarksaving.h"
 #include "desktopkeyring.h"
 #include "encryptdlg.h"
+#include "messagebox.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -362,17 +363,7 @@ void reportBookmarkSaveFailure(QWidget *parent, const BookmarkFile::SaveResult &
 
 BookmarkFile::SaveResult saveBookmarkFile(QWidget *parent, BookmarkFile &bookmarks)
 {
-    BookmarkFile::SaveResult result = bookmarks.saveBookmarks();
-    if (result.status == BookmarkFile::SaveResult::NeedsConfirmation) {
-        if (!ConsoleMessage::question(parent, result.errorString,
-                                      QCoreApplication::translate("WndAMain", "Save anyway"),
-                                      QCoreApplication::translate("WndAMain", "Cancel")))
-            return result;
-        bookmarks.confirmOverwrite();
-        result = bookmarks.saveBookmarks();
-    }
-    reportBookmarkSaveFailure(parent, result);
-    return result;
+    return BookmarkSaving::save(parent, bookmarks);
 }
 
 QStringList recordsThatWouldBeShortened(const BookmarkStore &store, bool encrypted)
@@ -394,15 +385,7 @@ QStringList recordsThatWouldBeShortened(const BookmarkStore &store, bool encrypt
 
 void shortenRecords(BookmarkStore &store, bool encrypted)
 {
-    for (BookmarkItem &item : store.items) {
-        item.name = fitRecordText(RecordText::Name, item.name, encrypted);
-        item.host = fitRecordText(RecordText::Host, item.host, encrypted);
-        item.username = fitRecordText(RecordText::Username, item.username, encrypted);
-        if (item.savePassword)
-            item.password = fitRecordText(RecordText::Password, item.password, encrypted);
-    }
-    for (BookmarkFolder &folder : store.folders)
-        folder.name = fitRecordText(RecordText::Name, folder.name, encrypted);
+    RecordLines::shortenTexts(store, encrypted);
 }
 
 void reportBookmarkDamage(QWidget *parent, const BookmarkFile &bookmarks)

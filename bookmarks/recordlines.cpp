@@ -651,6 +651,19 @@ QByteArray write(const BookmarkStore &store, BookmarkCipher *cipher, const QByte
     return data.take();
 }
 
+void shortenTexts(BookmarkStore &store, bool encrypted)
+{
+    for (BookmarkItem &item : store.items) {
+        item.name = fitRecordText(RecordText::Name, item.name, encrypted);
+        item.host = fitRecordText(RecordText::Host, item.host, encrypted);
+        item.username = fitRecordText(RecordText::Username, item.username, encrypted);
+        if (item.savePassword)
+            item.password = fitRecordText(RecordText::Password, item.password, encrypted);
+    }
+    for (BookmarkFolder &folder : store.folders)
+        folder.name = fitRecordText(RecordText::Name, folder.name, encrypted);
+}
+
 QStringList recordsTooLong(const BookmarkStore &store, bool encrypted, int limit)
 {
     // A text of n UTF-16 units takes at most 3n bytes in UTF-8 and 4n/3 more

@@ -122,4 +122,8 @@ QByteArray write(const BookmarkStore &store, BookmarkCipher *cipher, const QByte
 // would be shortened by write(), as "name" texts for the user; at most limit.
 QStringList recordsTooLong(const BookmarkStore &store, bool encrypted, int limit);
 
+// Shortens every record's texts to what a line of a file in the given mode
+// holds, as write() would.
+void shortenTexts(BookmarkStore &store, bool encrypted);
+
 } // namespace RecordLines
