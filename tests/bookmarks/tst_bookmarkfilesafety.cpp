@@ -117,6 +117,7 @@ private Q_SLOTS:
     void oddFiles();
     void killedProtectionChangeLeavesNoWeakerBackup_data();
     void killedProtectionChangeLeavesNoWeakerBackup();
+    void killedSaveAnywayNeverLeavesNoFile();
     void weakerFileInPlaceOfSealedIsReported();
     void copiesFollowTheProtection();
 
@@ -375,6 +376,54 @@ void TestBookmarkFileSafety::killedProtectionChangeLeavesNoWeakerBackup()
                  qPrintable(QStringLiteral("stopped at step %1: the backup is weaker than the file").arg(stop)));
         if (completed)
             QCOMPARE(mainLevel, Level(to));
+    }
+}
+
+// "Save anyway" over a file that could not be read: stopped at any step, the
+// file's name holds the old file or the new one, and the old one is never
+// lost.
+void TestBookmarkFileSafety::killedSaveAnywayNeverLeavesNoFile()
+{
+    const QByteArray damaged = kTwo + "colour:blue\r\n";
+    bool completed = false;
+    for (int stop = 1; !completed; ++stop) {
+        QVERIFY2(stop < 50, "the save never completed");
+        QDir(m_dir->path()).removeRecursively();
+        QVERIFY(QDir().mkpath(m_dir->path()));
+        QVERIFY(writeFile(path(), damaged));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            BookmarkStore store;
+            BookmarkFile file(store, path());
+            file.setSizeLimit(damaged.size() - 1);   // cannot be read: asks, then moves it aside
+            file.loadBookmarks({});
+            file.setSizeLimit(BookmarkFile::kMaxFileBytes);
+            BookmarkItem item;
+            item.name = QStringLiteral("new");
+            store.order.append(store.addItem(item));
+            if (file.saveBookmarks().status != BookmarkFile::SaveResult::NeedsConfirmation)
+                ::_exit(1);
+            file.confirmOverwrite();
+            file.setFaultHook([stop](int step) {
+                if (step == stop)
+                    ::_exit(0);
+            });
+            ::_exit(file.saveBookmarks().status == BookmarkFile::SaveResult::Written ? 3 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) != 1);
+        completed = WEXITSTATUS(status) == 3;
+        const QByteArray main = readFile(path());
+        QVERIFY2(main == damaged || main.contains("name:new"), qPrintable(QString::number(stop)));
+        // The old file is somewhere, whole.
+        bool oldKept = false;
+        for (const QString &name : QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden))
+            oldKept = oldKept || readFile(m_dir->path() + QLatin1Char('/') + name) == damaged;
+        QVERIFY2(oldKept, qPrintable(QStringLiteral("stopped at step %1: the old file is gone").arg(stop)));
+        if (completed)
+            QVERIFY(main.contains("name:new"));
     }
 }
 
