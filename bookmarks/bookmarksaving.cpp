@@ -12,6 +12,8 @@ namespace BookmarkSaving {
 
 namespace {
 
+// The callers mark their texts with QT_TRANSLATE_NOOP: lupdate cannot see a
+// text passed through a variable.
 QString text(const char *source)
 {
     return QCoreApplication::translate("BookmarkSaving", source);
@@ -51,11 +53,12 @@ BookmarkFile::SaveResult save(QWidget *parent, BookmarkFile &file)
                 file.confirmOverwrite();
             break;
         case BookmarkFile::SaveResult::NeedsMergeChoice:
-            file.setMergePreference(ConsoleMessage::question(parent, result.errorString,
-                                                             text("Keep the version of this console"),
-                                                             text("Keep the other console's"))
-                                        ? BookmarkMerge::Prefer::Mine
-                                        : BookmarkMerge::Prefer::Theirs);
+            file.setMergePreference(
+                ConsoleMessage::question(parent, result.errorString,
+                                         text(QT_TRANSLATE_NOOP("BookmarkSaving", "Keep the version of this console")),
+                                         text(QT_TRANSLATE_NOOP("BookmarkSaving", "Keep the other console's")))
+                    ? BookmarkMerge::Prefer::Mine
+                    : BookmarkMerge::Prefer::Theirs);
             again = true;
             break;
         case BookmarkFile::SaveResult::NeedsPassphrase:
@@ -74,10 +77,12 @@ BookmarkFile::SaveResult save(QWidget *parent, BookmarkFile &file)
         for (const QString &copy : std::as_const(result.weakerCopies))
             names << QStringLiteral("\u2022 ") + QDir::toNativeSeparators(copy);
         const QString question =
-            text("These copies of the bookmark file, kept when it was found damaged, are not protected by the "
-                 "new passphrase:\n\n%1\n\nRemove them?")
+            text(QT_TRANSLATE_NOOP("BookmarkSaving",
+                                   "These copies of the bookmark file, kept when it was found damaged, are not "
+                                   "protected by the new passphrase:\n\n%1\n\nRemove them?"))
                 .arg(names.join(QLatin1Char('\n')));
-        if (ConsoleMessage::question(parent, question, text("Remove"), text("Keep them")))
+        if (ConsoleMessage::question(parent, question, text(QT_TRANSLATE_NOOP("BookmarkSaving", "Remove")),
+                                     text(QT_TRANSLATE_NOOP("BookmarkSaving", "Keep them"))))
             file.removeCopies(result.weakerCopies);
     }
     reportBookmarkSaveFailure(parent, result);
@@ -89,10 +94,11 @@ bool settleLoad(QWidget *parent, BookmarkFile &file, BookmarkFile::LoadResult re
 {
     if (result == BookmarkFile::CannotRead && !file.backupToRestore().isEmpty()) {
         const QString question =
-            text("The bookmark file %1 is missing, but its backup %2 is there.\n\nRestore the bookmarks from the "
-                 "backup?")
+            text(QT_TRANSLATE_NOOP("BookmarkSaving", "The bookmark file %1 is missing, but its backup %2 is "
+                                                     "there.\n\nRestore the bookmarks from the backup?"))
                 .arg(QDir::toNativeSeparators(file.path()), QDir::toNativeSeparators(file.backupToRestore()));
-        if (!ConsoleMessage::question(parent, question, text("Restore"), text("Start without bookmarks")))
+        if (!ConsoleMessage::question(parent, question, text(QT_TRANSLATE_NOOP("BookmarkSaving", "Restore")),
+                                      text(QT_TRANSLATE_NOOP("BookmarkSaving", "Start without bookmarks"))))
             return false;
         QString error;
         if (!file.restoreBackup(&error)) {
@@ -109,8 +115,10 @@ bool settleLoad(QWidget *parent, BookmarkFile &file, BookmarkFile::LoadResult re
     QString question = file.substitutionMessage();
     if (!remembered.isEmpty())
         question += QStringLiteral("\n\n")
-            + text("If you open it, the passphrase kept in the desktop keyring seals it again at the next save.");
-    if (!ConsoleMessage::question(parent, question, text("Open it anyway"), text("Leave it closed")))
+            + text(QT_TRANSLATE_NOOP("BookmarkSaving", "If you open it, the passphrase kept in the desktop keyring "
+                                                       "seals it again at the next save."));
+    if (!ConsoleMessage::question(parent, question, text(QT_TRANSLATE_NOOP("BookmarkSaving", "Open it anyway")),
+                                  text(QT_TRANSLATE_NOOP("BookmarkSaving", "Leave it closed"))))
         return false;
     file.acceptWeakerFile();
     if (loadAgain() != BookmarkFile::Loaded)
