@@ -84,6 +84,122 @@ Save the bookmarks shown now in its place?</source>
 Uložit na jeho místo nyní zobrazené záložky?</translation>
     </message>
     <message>
+        <source>The bookmark file %1 cannot be read.</source>
+        <translation>Soubor záložek %1 nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.</source>
+        <translation>%1 je odkaz na %2, cíl však neexistuje.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a file of yours, so the console neither reads nor writes it.</source>
+        <translation>%1 je odkaz na %2. Ten není vaším souborem, a proto jej konzole nečte ani do něj nezapisuje.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used (%2).</source>
+        <translation>Zamykací soubor %1 nelze použít (%2).</translation>
+    </message>
+    <message>
+        <source>Another console has been saving the bookmark file %1 for a while. Try again in a moment.</source>
+        <translation>Jiná konzole už nějakou dobu ukládá soubor záložek %1. Zkuste to za chvíli znovu.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Složku %1 nelze vytvořit.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file (a pipe, a device or a socket is in its place).</source>
+        <translation>není to běžný soubor (na jeho místě je roura, zařízení nebo soket).</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is in a weaker form than it was.
+
+Save anyway moves it to %2 and saves the bookmarks shown now in its place.</source>
+        <translation>Soubor záložek %1 je ve slabší podobě, než byl dříve.
+
+Volba Přesto uložit jej přesune do %2 a na jeho místo uloží nyní zobrazené záložky.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is %2, and this save would write it %3, which anyone who can read the file can read.
+
+Set a passphrase first, or save it so anyway?</source>
+        <translation>Soubor záložek %1 je %2, ale po tomto uložení by byl %3 a mohl by jej přečíst každý, kdo má k souboru přístup pro čtení.
+
+Chcete nejprve nastavit heslovou frázi, nebo jej přesto uložit takto?</translation>
+    </message>
+    <message>
+        <source>Some texts are longer than a line of the bookmark file can hold and would be shortened:
+
+%1
+
+Save them shortened?</source>
+        <translation>Některé texty jsou delší, než pojme řádek souboru záložek, a byly by zkráceny:
+
+%1
+
+Uložit je zkrácené?</translation>
+    </message>
+    <message>
+        <source>The console could not note how the bookmark file is protected (%1).</source>
+        <translation>Konzoli se nepodařilo poznamenat si, jak je soubor záložek chráněn (%1).</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Není to běžný soubor.</translation>
+    </message>
+    <message>
+        <source>sealed under a passphrase</source>
+        <translation>zapečetěn heslovou frází</translation>
+    </message>
+    <message>
+        <source>encrypted under a passphrase</source>
+        <translation>zašifrován heslovou frází</translation>
+    </message>
+    <message>
+        <source>without a passphrase</source>
+        <translation>bez heslové fráze</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was %2 when this console last used it, but it is now %3. Someone may have put another file in its place, with servers of their choosing.
+
+Open it only if you made this change yourself.</source>
+        <translation>Soubor záložek %1 byl %2, když jej tato konzole naposledy použila, ale nyní je %3. Někdo jej mohl nahradit jiným souborem se servery podle svého výběru.
+
+Otevřete jej, jen pokud jste tuto změnu provedli sami.</translation>
+    </message>
+    <message>
+        <source>Another console saved the bookmark file %1 %2 since this one read it. Enter its passphrase to save your changes together with theirs.</source>
+        <translation>Jiná konzole uložila soubor záložek %1 poté, co jej tato konzole načetla, a nyní je %2. Zadejte jeho heslovou frázi, aby se vaše změny uložily spolu s jejími.</translation>
+    </message>
+    <message>
+        <source>Another console saved the bookmark file %1 since this one read it, and changed some of the same bookmarks as you did here:
+
+%2
+
+Their other changes and yours are both kept. Which version of these should stay?</source>
+        <translation>Jiná konzole uložila soubor záložek %1 poté, co jej tato konzole načetla, a změnila některé ze záložek, které jste změnili i zde:
+
+%2
+
+Její ostatní změny i ty vaše zůstanou zachovány. Která verze těchto záložek má zůstat?</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was changed by another program since this console read it, and the console cannot bring the changes together with yours%2.
+
+Save anyway moves that file to %3 and saves the bookmarks shown now in its place.</source>
+        <translation>Soubor záložek %1 od chvíle, kdy jej tato konzole načetla, změnil jiný program a konzole nedokáže jeho změny sloučit s vašimi%2.
+
+Volba Přesto uložit tento soubor přesune do %3 a na jeho místo uloží nyní zobrazené záložky.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be read.</source>
+        <translation>Zálohu %1 nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>A bookmark file %1 has appeared meanwhile; the backup was left as it is.</source>
+        <translation>Mezitím se objevil soubor záložek %1; záloha zůstala beze změny.</translation>
+    </message>
+    <message>
         <source>There is not enough memory to derive the key of the bookmark file.</source>
         <translation>Není dost paměti na odvození klíče souboru záložek.</translation>
     </message>
@@ -107,9 +223,64 @@ Uložit na jeho místo nyní zobrazené záložky?</translation>
         <source>wrong passphrase or damaged file</source>
         <translation>chybné heslo nebo poškozený soubor</translation>
     </message>
+</context>
+<context>
+    <name>BookmarkSaving</name>
     <message>
-        <source>The bookmark file %1 cannot be read.</source>
-        <translation>Soubor záložek %1 nelze přečíst.</translation>
+        <source>Keep the version of this console</source>
+        <translation>Ponechat verzi této konzole</translation>
+    </message>
+    <message>
+        <source>Keep the other console&apos;s</source>
+        <translation>Ponechat verzi druhé konzole</translation>
+    </message>
+    <message>
+        <source>These copies of the bookmark file, kept when it was found damaged, are not protected by the new passphrase:
+
+%1
+
+Remove them?</source>
+        <translation>Tyto kopie souboru záložek, uchované při zjištění jeho poškození, nejsou chráněny novou heslovou frází:
+
+%1
+
+Odstranit je?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Ponechat je</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is missing, but its backup %2 is there.
+
+Restore the bookmarks from the backup?</source>
+        <translation>Soubor záložek %1 chybí, ale jeho záloha %2 existuje.
+
+Obnovit záložky ze zálohy?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Start without bookmarks</source>
+        <translation>Spustit bez záložek</translation>
+    </message>
+    <message>
+        <source>If you open it, the passphrase kept in the desktop keyring seals it again at the next save.</source>
+        <translation>Pokud jej otevřete, heslová fráze uložená v klíčence pracovního prostředí jej při příštím uložení znovu zapečetí.</translation>
+    </message>
+    <message>
+        <source>Open it anyway</source>
+        <translation>Přesto otevřít</translation>
+    </message>
+    <message>
+        <source>Leave it closed</source>
+        <translation>Neotevírat</translation>
     </message>
 </context>
 <context>
@@ -255,6 +426,22 @@ Uložit na jeho místo nyní zobrazené záložky?</translation>
     <message>
         <source>No desktop keyring service is running.</source>
         <translation>Neběží žádná služba klíčenky pracovního prostředí.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring is locked, so the passphrase it may keep cannot be used.</source>
+        <translation>Klíčenka pracovního prostředí je zamčená, takže heslovou frázi, kterou v ní možná máte uloženou, nelze použít.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring could not be reached: %1</source>
+        <translation>Ke klíčence pracovního prostředí se nepodařilo připojit: %1</translation>
+    </message>
+    <message>
+        <source>The passphrase the desktop keyring keeps no longer opens the bookmark file.</source>
+        <translation>Heslová fráze uložená v klíčence pracovního prostředí už soubor záložek neotevře.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring is locked, so whether it keeps the passphrase is not known.</source>
+        <translation>Klíčenka pracovního prostředí je zamčená, proto není známo, zda heslovou frázi uchovává.</translation>
     </message>
 </context>
 <context>
@@ -857,10 +1044,6 @@ Zapsat soubor záložek bez silné ochrany?</translation>
         <translation>Připraveno.</translation>
     </message>
     <message>
-        <source>Connecting...</source>
-        <translation>Připojování...</translation>
-    </message>
-    <message>
         <source>Connection failed (server application runs old communication library)</source>
         <translation>Připojení se nezdařilo (serverová aplikace používá starou komunikační knihovnu)</translation>
     </message>
@@ -1028,6 +1211,10 @@ Nastavit heslo a zkrátit je?</translation>
             <numerusform>%n zásuvných modulů bylo odmítnuto: viz Nápověda &gt; Zásuvné moduly.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Připojování...</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>
@@ -1178,6 +1365,82 @@ Nastavit heslo a zkrátit je?</translation>
     <message>
         <source>Remember the passphrase in the desktop keyring</source>
         <translation>Zapamatovat heslo v klíčence pracovního prostředí</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Síla:</translation>
+    </message>
+    <message>
+        <source>Passphrase strength</source>
+        <translation>Síla heslové fráze</translation>
+    </message>
+    <message>
+        <source>Untick it only for older consoles that must read the file: the older form protects it far less.</source>
+        <translation>Zrušte zaškrtnutí jen kvůli starším konzolím, které musí soubor číst: starší forma jej chrání mnohem méně.</translation>
+    </message>
+    <message>
+        <source>very weak</source>
+        <translation>velmi slabá</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>slabá</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>přijatelná</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>silná</translation>
+    </message>
+    <message>
+        <source>very strong</source>
+        <translation>velmi silná</translation>
+    </message>
+    <message>
+        <source>fewer than a thousand guesses</source>
+        <translation>méně než tisíc pokusů</translation>
+    </message>
+    <message>
+        <source>about %1 guesses</source>
+        <translation>přibližně %1 pokusů</translation>
+    </message>
+    <message>
+        <source>%1 Left unticked, the box leaves the keyring as it is.</source>
+        <translation>%1 Pokud políčko nezaškrtnete, klíčenka zůstane beze změny.</translation>
+    </message>
+    <message>
+        <source>This passphrase is weak: it could be found in %1.
+
+Use it anyway?</source>
+        <translation>Tato heslová fráze je slabá: k jejímu uhodnutí stačí %1.
+
+Přesto ji použít?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>Přesto &amp;použít</translation>
+    </message>
+    <message>
+        <source>&amp;Choose another</source>
+        <translation>&amp;Zvolit jinou</translation>
+    </message>
+    <message>
+        <source>No passphrase: not encrypted.</source>
+        <translation>Bez heslové fráze: nešifrováno.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, about 10 to the power of %2 guesses</source>
+        <translation>%1, přibližně 10 na %2 pokusů</translation>
+    </message>
+    <message>
+        <source>Strength: %1</source>
+        <translation>Síla: %1</translation>
     </message>
 </context>
 <context>

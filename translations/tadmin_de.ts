@@ -83,6 +83,122 @@ Save the bookmarks shown now in its place?</source>
 Die jetzt angezeigten Lesezeichen an ihrer Stelle speichern?</translation>
     </message>
     <message>
+        <source>The bookmark file %1 cannot be read.</source>
+        <translation>Die Lesezeichendatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.</source>
+        <translation>%1 ist ein Link auf %2, doch dieses Ziel existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a file of yours, so the console neither reads nor writes it.</source>
+        <translation>%1 ist ein Link auf %2. Das ist keine Datei von Ihnen, daher wird sie von der Konsole weder gelesen noch geschrieben.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used (%2).</source>
+        <translation>Die Sperrdatei %1 kann nicht verwendet werden (%2).</translation>
+    </message>
+    <message>
+        <source>Another console has been saving the bookmark file %1 for a while. Try again in a moment.</source>
+        <translation>Eine andere Konsole speichert die Lesezeichendatei %1 schon seit einer Weile. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file (a pipe, a device or a socket is in its place).</source>
+        <translation>sie ist keine gewöhnliche Datei (an ihrer Stelle steht eine Pipe, ein Gerät oder ein Socket).</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is in a weaker form than it was.
+
+Save anyway moves it to %2 and saves the bookmarks shown now in its place.</source>
+        <translation>Die Lesezeichendatei %1 liegt in einer schwächeren Form vor als zuvor.
+
+Trotzdem speichern verschiebt sie nach %2 und speichert an ihrer Stelle die jetzt angezeigten Lesezeichen.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is %2, and this save would write it %3, which anyone who can read the file can read.
+
+Set a passphrase first, or save it so anyway?</source>
+        <translation>Die Lesezeichendatei %1 ist %2, doch dieses Speichern würde sie %3 schreiben, sodass jeder, der die Datei lesen kann, auch ihren Inhalt lesen kann.
+
+Zuerst eine Passphrase setzen oder trotzdem so speichern?</translation>
+    </message>
+    <message>
+        <source>Some texts are longer than a line of the bookmark file can hold and would be shortened:
+
+%1
+
+Save them shortened?</source>
+        <translation>Einige Texte sind länger, als eine Zeile der Lesezeichendatei fassen kann, und würden gekürzt:
+
+%1
+
+Gekürzt speichern?</translation>
+    </message>
+    <message>
+        <source>The console could not note how the bookmark file is protected (%1).</source>
+        <translation>Die Konsole konnte nicht vermerken, wie die Lesezeichendatei geschützt ist (%1).</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>sealed under a passphrase</source>
+        <translation>mit einer Passphrase versiegelt</translation>
+    </message>
+    <message>
+        <source>encrypted under a passphrase</source>
+        <translation>mit einer Passphrase verschlüsselt</translation>
+    </message>
+    <message>
+        <source>without a passphrase</source>
+        <translation>ohne Passphrase</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was %2 when this console last used it, but it is now %3. Someone may have put another file in its place, with servers of their choosing.
+
+Open it only if you made this change yourself.</source>
+        <translation>Die Lesezeichendatei %1 war %2, als diese Konsole sie zuletzt verwendet hat, ist jetzt aber %3. Möglicherweise hat jemand eine andere Datei an ihre Stelle gelegt, mit Servern seiner Wahl.
+
+Öffnen Sie sie nur, wenn Sie diese Änderung selbst vorgenommen haben.</translation>
+    </message>
+    <message>
+        <source>Another console saved the bookmark file %1 %2 since this one read it. Enter its passphrase to save your changes together with theirs.</source>
+        <translation>Eine andere Konsole hat die Lesezeichendatei %1 %2 gespeichert, seit diese Konsole sie gelesen hat. Geben Sie ihre Passphrase ein, um Ihre Änderungen zusammen mit denen der anderen Konsole zu speichern.</translation>
+    </message>
+    <message>
+        <source>Another console saved the bookmark file %1 since this one read it, and changed some of the same bookmarks as you did here:
+
+%2
+
+Their other changes and yours are both kept. Which version of these should stay?</source>
+        <translation>Eine andere Konsole hat die Lesezeichendatei %1 gespeichert, seit diese Konsole sie gelesen hat, und dabei einige derselben Lesezeichen geändert wie Sie hier:
+
+%2
+
+Die übrigen Änderungen der anderen Konsole und Ihre eigenen bleiben erhalten. Welche Version dieser Lesezeichen soll bleiben?</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was changed by another program since this console read it, and the console cannot bring the changes together with yours%2.
+
+Save anyway moves that file to %3 and saves the bookmarks shown now in its place.</source>
+        <translation>Die Lesezeichendatei %1 wurde von einem anderen Programm geändert, seit diese Konsole sie gelesen hat, und die Konsole kann diese Änderungen nicht mit Ihren zusammenführen%2.
+
+Trotzdem speichern verschiebt diese Datei nach %3 und speichert an ihrer Stelle die jetzt angezeigten Lesezeichen.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be read.</source>
+        <translation>Die Sicherung %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>A bookmark file %1 has appeared meanwhile; the backup was left as it is.</source>
+        <translation>Inzwischen ist eine Lesezeichendatei %1 aufgetaucht; die Sicherung wurde nicht verändert.</translation>
+    </message>
+    <message>
         <source>There is not enough memory to derive the key of the bookmark file.</source>
         <translation>Es ist nicht genug Speicher frei, um den Schlüssel der Lesezeichendatei abzuleiten.</translation>
     </message>
@@ -106,9 +222,64 @@ Die jetzt angezeigten Lesezeichen an ihrer Stelle speichern?</translation>
         <source>wrong passphrase or damaged file</source>
         <translation>falsche Passphrase oder beschädigte Datei</translation>
     </message>
+</context>
+<context>
+    <name>BookmarkSaving</name>
     <message>
-        <source>The bookmark file %1 cannot be read.</source>
-        <translation>Die Lesezeichendatei %1 kann nicht gelesen werden.</translation>
+        <source>Keep the version of this console</source>
+        <translation>Version dieser Konsole behalten</translation>
+    </message>
+    <message>
+        <source>Keep the other console&apos;s</source>
+        <translation>Version der anderen Konsole behalten</translation>
+    </message>
+    <message>
+        <source>These copies of the bookmark file, kept when it was found damaged, are not protected by the new passphrase:
+
+%1
+
+Remove them?</source>
+        <translation>Diese Kopien wurden aufbewahrt, als die Lesezeichendatei beschädigt vorgefunden wurde, und sind nicht durch die neue Passphrase geschützt:
+
+%1
+
+Sie entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is missing, but its backup %2 is there.
+
+Restore the bookmarks from the backup?</source>
+        <translation>Die Lesezeichendatei %1 fehlt, aber ihre Sicherung %2 ist vorhanden.
+
+Die Lesezeichen aus der Sicherung wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Start without bookmarks</source>
+        <translation>Ohne Lesezeichen starten</translation>
+    </message>
+    <message>
+        <source>If you open it, the passphrase kept in the desktop keyring seals it again at the next save.</source>
+        <translation>Wenn Sie sie öffnen, versiegelt die im Schlüsselbund des Desktops abgelegte Passphrase sie beim nächsten Speichern wieder.</translation>
+    </message>
+    <message>
+        <source>Open it anyway</source>
+        <translation>Trotzdem öffnen</translation>
+    </message>
+    <message>
+        <source>Leave it closed</source>
+        <translation>Nicht öffnen</translation>
     </message>
 </context>
 <context>
@@ -254,6 +425,22 @@ Die jetzt angezeigten Lesezeichen an ihrer Stelle speichern?</translation>
     <message>
         <source>No desktop keyring service is running.</source>
         <translation>Es läuft kein Schlüsselbund-Dienst des Desktops.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring is locked, so the passphrase it may keep cannot be used.</source>
+        <translation>Der Schlüsselbund des Desktops ist gesperrt, daher kann eine darin eventuell abgelegte Passphrase nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring could not be reached: %1</source>
+        <translation>Der Schlüsselbund des Desktops war nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>The passphrase the desktop keyring keeps no longer opens the bookmark file.</source>
+        <translation>Die im Schlüsselbund des Desktops abgelegte Passphrase öffnet die Lesezeichendatei nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring is locked, so whether it keeps the passphrase is not known.</source>
+        <translation>Der Schlüsselbund des Desktops ist gesperrt, daher ist nicht bekannt, ob er die Passphrase enthält.</translation>
     </message>
 </context>
 <context>
@@ -855,10 +1042,6 @@ Die Lesezeichendatei ohne starken Schutz schreiben?</translation>
         <translation>Bereit.</translation>
     </message>
     <message>
-        <source>Connecting...</source>
-        <translation>Verbindung wird hergestellt...</translation>
-    </message>
-    <message>
         <source>Connection failed (server application runs old communication library)</source>
         <translation>Verbindung fehlgeschlagen (die Serveranwendung verwendet eine veraltete Kommunikationsbibliothek)</translation>
     </message>
@@ -1024,6 +1207,10 @@ Passphrase setzen und sie kürzen?</translation>
             <numerusform>%n Plug-in-Module wurden abgelehnt: siehe Hilfe &gt; Plug-ins.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>
@@ -1174,6 +1361,82 @@ Passphrase setzen und sie kürzen?</translation>
     <message>
         <source>Remember the passphrase in the desktop keyring</source>
         <translation>Passphrase im Schlüsselbund des Desktops merken</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>Passphrase strength</source>
+        <translation>Stärke der Passphrase</translation>
+    </message>
+    <message>
+        <source>Untick it only for older consoles that must read the file: the older form protects it far less.</source>
+        <translation>Nur abwählen, wenn ältere Konsolen die Datei lesen müssen: Die ältere Form schützt sie weit weniger.</translation>
+    </message>
+    <message>
+        <source>very weak</source>
+        <translation>sehr schwach</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>very strong</source>
+        <translation>sehr stark</translation>
+    </message>
+    <message>
+        <source>fewer than a thousand guesses</source>
+        <translation>weniger als tausend Versuche</translation>
+    </message>
+    <message>
+        <source>about %1 guesses</source>
+        <translation>etwa %1 Versuche</translation>
+    </message>
+    <message>
+        <source>%1 Left unticked, the box leaves the keyring as it is.</source>
+        <translation>%1 Ohne Häkchen bleibt der Schlüsselbund unverändert.</translation>
+    </message>
+    <message>
+        <source>This passphrase is weak: it could be found in %1.
+
+Use it anyway?</source>
+        <translation>Diese Passphrase ist schwach: Zum Erraten genügen %1.
+
+Trotzdem verwenden?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Trotzdem verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Choose another</source>
+        <translation>Andere &amp;wählen</translation>
+    </message>
+    <message>
+        <source>No passphrase: not encrypted.</source>
+        <translation>Keine Passphrase: nicht verschlüsselt.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, about 10 to the power of %2 guesses</source>
+        <translation>%1, etwa 10 hoch %2 Versuche</translation>
+    </message>
+    <message>
+        <source>Strength: %1</source>
+        <translation>Stärke: %1</translation>
     </message>
 </context>
 <context>

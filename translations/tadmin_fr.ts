@@ -83,6 +83,122 @@ Save the bookmarks shown now in its place?</source>
 Enregistrer à sa place les signets affichés maintenant ?</translation>
     </message>
     <message>
+        <source>The bookmark file %1 cannot be read.</source>
+        <translation>Le fichier de signets %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.</source>
+        <translation>%1 est un lien vers %2, qui n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a file of yours, so the console neither reads nor writes it.</source>
+        <translation>%1 est un lien vers %2, qui n&apos;est pas un fichier vous appartenant&#xa0;; la console ne le lit donc pas et n&apos;y écrit pas.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used (%2).</source>
+        <translation>Le fichier de verrou %1 ne peut pas être utilisé (%2).</translation>
+    </message>
+    <message>
+        <source>Another console has been saving the bookmark file %1 for a while. Try again in a moment.</source>
+        <translation>Une autre console enregistre le fichier de signets %1 depuis un moment. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file (a pipe, a device or a socket is in its place).</source>
+        <translation>ce n&apos;est pas un fichier ordinaire (un tube, un périphérique ou un socket se trouve à sa place).</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is in a weaker form than it was.
+
+Save anyway moves it to %2 and saves the bookmarks shown now in its place.</source>
+        <translation>Le fichier de signets %1 est sous une forme plus faible qu&apos;auparavant.
+
+Enregistrer quand même le déplace vers %2 et enregistre à sa place les signets affichés maintenant.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is %2, and this save would write it %3, which anyone who can read the file can read.
+
+Set a passphrase first, or save it so anyway?</source>
+        <translation>Le fichier de signets %1 est %2, et cet enregistrement l&apos;écrirait %3, lisible par quiconque peut lire le fichier.
+
+Définir d&apos;abord une phrase secrète, ou l&apos;enregistrer quand même ainsi&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Some texts are longer than a line of the bookmark file can hold and would be shortened:
+
+%1
+
+Save them shortened?</source>
+        <translation>Certains textes sont plus longs que ce qu&apos;une ligne du fichier de signets peut contenir et seraient raccourcis&#xa0;:
+
+%1
+
+Les enregistrer raccourcis&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The console could not note how the bookmark file is protected (%1).</source>
+        <translation>La console n&apos;a pas pu noter comment le fichier de signets est protégé (%1).</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>sealed under a passphrase</source>
+        <translation>scellé par une phrase secrète</translation>
+    </message>
+    <message>
+        <source>encrypted under a passphrase</source>
+        <translation>chiffré par une phrase secrète</translation>
+    </message>
+    <message>
+        <source>without a passphrase</source>
+        <translation>sans phrase secrète</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was %2 when this console last used it, but it is now %3. Someone may have put another file in its place, with servers of their choosing.
+
+Open it only if you made this change yourself.</source>
+        <translation>Le fichier de signets %1 était %2 lors de sa dernière utilisation par cette console, mais il est maintenant %3. Quelqu&apos;un a peut-être mis un autre fichier à sa place, avec des serveurs de son choix.
+
+Ne l&apos;ouvrez que si vous avez fait ce changement vous-même.</translation>
+    </message>
+    <message>
+        <source>Another console saved the bookmark file %1 %2 since this one read it. Enter its passphrase to save your changes together with theirs.</source>
+        <translation>Une autre console a enregistré le fichier de signets %1, désormais %2, depuis que celle-ci l&apos;a lu. Saisissez sa phrase secrète pour enregistrer vos modifications avec les siennes.</translation>
+    </message>
+    <message>
+        <source>Another console saved the bookmark file %1 since this one read it, and changed some of the same bookmarks as you did here:
+
+%2
+
+Their other changes and yours are both kept. Which version of these should stay?</source>
+        <translation>Une autre console a enregistré le fichier de signets %1 depuis que celle-ci l&apos;a lu, et a modifié certains des signets que vous avez modifiés ici&#xa0;:
+
+%2
+
+Ses autres modifications et les vôtres sont toutes conservées. Quelle version de ces signets doit rester&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was changed by another program since this console read it, and the console cannot bring the changes together with yours%2.
+
+Save anyway moves that file to %3 and saves the bookmarks shown now in its place.</source>
+        <translation>Le fichier de signets %1 a été modifié par un autre programme depuis que cette console l&apos;a lu, et la console ne peut pas fusionner ces modifications avec les vôtres%2.
+
+Enregistrer quand même déplace ce fichier vers %3 et enregistre à sa place les signets affichés maintenant.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be read.</source>
+        <translation>La sauvegarde %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>A bookmark file %1 has appeared meanwhile; the backup was left as it is.</source>
+        <translation>Un fichier de signets %1 est apparu entre-temps&#xa0;; la sauvegarde a été laissée telle quelle.</translation>
+    </message>
+    <message>
         <source>There is not enough memory to derive the key of the bookmark file.</source>
         <translation>La mémoire ne suffit pas pour dériver la clé du fichier de signets.</translation>
     </message>
@@ -106,9 +222,64 @@ Enregistrer à sa place les signets affichés maintenant ?</translation>
         <source>wrong passphrase or damaged file</source>
         <translation>phrase secrète erronée ou fichier endommagé</translation>
     </message>
+</context>
+<context>
+    <name>BookmarkSaving</name>
     <message>
-        <source>The bookmark file %1 cannot be read.</source>
-        <translation>Le fichier de signets %1 ne peut pas être lu.</translation>
+        <source>Keep the version of this console</source>
+        <translation>Garder la version de cette console</translation>
+    </message>
+    <message>
+        <source>Keep the other console&apos;s</source>
+        <translation>Garder celle de l&apos;autre console</translation>
+    </message>
+    <message>
+        <source>These copies of the bookmark file, kept when it was found damaged, are not protected by the new passphrase:
+
+%1
+
+Remove them?</source>
+        <translation>Ces copies du fichier de signets, conservées lorsqu&apos;il a été trouvé endommagé, ne sont pas protégées par la nouvelle phrase secrète&#xa0;:
+
+%1
+
+Les supprimer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Les garder</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is missing, but its backup %2 is there.
+
+Restore the bookmarks from the backup?</source>
+        <translation>Le fichier de signets %1 est absent, mais sa sauvegarde %2 est là.
+
+Restaurer les signets à partir de la sauvegarde&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Start without bookmarks</source>
+        <translation>Démarrer sans signets</translation>
+    </message>
+    <message>
+        <source>If you open it, the passphrase kept in the desktop keyring seals it again at the next save.</source>
+        <translation>Si vous l&apos;ouvrez, la phrase secrète conservée dans le trousseau du bureau le scellera de nouveau au prochain enregistrement.</translation>
+    </message>
+    <message>
+        <source>Open it anyway</source>
+        <translation>L&apos;ouvrir quand même</translation>
+    </message>
+    <message>
+        <source>Leave it closed</source>
+        <translation>Ne pas l&apos;ouvrir</translation>
     </message>
 </context>
 <context>
@@ -254,6 +425,22 @@ Enregistrer à sa place les signets affichés maintenant ?</translation>
     <message>
         <source>No desktop keyring service is running.</source>
         <translation>Aucun service de trousseau du bureau n’est en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring is locked, so the passphrase it may keep cannot be used.</source>
+        <translation>Le trousseau du bureau est verrouillé&#xa0;; la phrase secrète qu&apos;il conserve peut-être ne peut donc pas être utilisée.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring could not be reached: %1</source>
+        <translation>Impossible de joindre le trousseau du bureau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The passphrase the desktop keyring keeps no longer opens the bookmark file.</source>
+        <translation>La phrase secrète conservée dans le trousseau du bureau n&apos;ouvre plus le fichier de signets.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring is locked, so whether it keeps the passphrase is not known.</source>
+        <translation>Le trousseau du bureau est verrouillé&#xa0;; on ne sait donc pas s&apos;il conserve la phrase secrète.</translation>
     </message>
 </context>
 <context>
@@ -855,10 +1042,6 @@ Write the bookmark file without strong protection?</source>
         <translation>Prêt.</translation>
     </message>
     <message>
-        <source>Connecting...</source>
-        <translation>Connexion en cours...</translation>
-    </message>
-    <message>
         <source>Connection failed (server application runs old communication library)</source>
         <translation>Échec de la connexion (l&apos;application serveur utilise une ancienne bibliothèque de communication)</translation>
     </message>
@@ -1024,6 +1207,10 @@ Définir la phrase secrète et les raccourcir ?</translation>
             <numerusform>%n modules de plug-in ont été refusés&#xa0;: voir Aide &gt; Plug-ins.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion en cours...</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>
@@ -1174,6 +1361,82 @@ Définir la phrase secrète et les raccourcir ?</translation>
     <message>
         <source>Remember the passphrase in the desktop keyring</source>
         <translation>Mémoriser la phrase secrète dans le trousseau du bureau</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Robustesse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Passphrase strength</source>
+        <translation>Robustesse de la phrase secrète</translation>
+    </message>
+    <message>
+        <source>Untick it only for older consoles that must read the file: the older form protects it far less.</source>
+        <translation>Ne la décochez que pour des consoles plus anciennes qui doivent lire le fichier&#xa0;: l&apos;ancienne forme le protège bien moins.</translation>
+    </message>
+    <message>
+        <source>very weak</source>
+        <translation>très faible</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>moyenne</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>very strong</source>
+        <translation>très forte</translation>
+    </message>
+    <message>
+        <source>fewer than a thousand guesses</source>
+        <translation>moins de mille essais</translation>
+    </message>
+    <message>
+        <source>about %1 guesses</source>
+        <translation>environ %1 essais</translation>
+    </message>
+    <message>
+        <source>%1 Left unticked, the box leaves the keyring as it is.</source>
+        <translation>%1 Si la case reste décochée, le trousseau n&apos;est pas modifié.</translation>
+    </message>
+    <message>
+        <source>This passphrase is weak: it could be found in %1.
+
+Use it anyway?</source>
+        <translation>Cette phrase secrète est faible&#xa0;: elle pourrait être trouvée en %1.
+
+L&apos;utiliser quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Utiliser quand même</translation>
+    </message>
+    <message>
+        <source>&amp;Choose another</source>
+        <translation>&amp;Choisir une autre</translation>
+    </message>
+    <message>
+        <source>No passphrase: not encrypted.</source>
+        <translation>Aucune phrase secrète&#xa0;: pas de chiffrement.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, about 10 to the power of %2 guesses</source>
+        <translation>%1, environ 10 puissance %2 essais</translation>
+    </message>
+    <message>
+        <source>Strength: %1</source>
+        <translation>Robustesse&#xa0;: %1</translation>
     </message>
 </context>
 <context>

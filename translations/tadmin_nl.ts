@@ -83,6 +83,122 @@ Save the bookmarks shown now in its place?</source>
 De bladwijzers die nu getoond worden in de plaats ervan opslaan?</translation>
     </message>
     <message>
+        <source>The bookmark file %1 cannot be read.</source>
+        <translation>Het bladwijzerbestand %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.</source>
+        <translation>%1 is een koppeling naar %2, maar dat bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a file of yours, so the console neither reads nor writes it.</source>
+        <translation>%1 is een koppeling naar %2, maar dat is geen bestand van u, dus de console leest het niet en schrijft er niet naar.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used (%2).</source>
+        <translation>Het vergrendelingsbestand %1 kan niet worden gebruikt (%2).</translation>
+    </message>
+    <message>
+        <source>Another console has been saving the bookmark file %1 for a while. Try again in a moment.</source>
+        <translation>Een andere console is al een tijdje bezig het bladwijzerbestand %1 op te slaan. Probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>De map %1 kan niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file (a pipe, a device or a socket is in its place).</source>
+        <translation>het is geen gewoon bestand (op die plek staat een pipe, een apparaat of een socket).</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is in a weaker form than it was.
+
+Save anyway moves it to %2 and saves the bookmarks shown now in its place.</source>
+        <translation>Het bladwijzerbestand %1 staat in een zwakkere vorm dan voorheen.
+
+Toch opslaan verplaatst het naar %2 en slaat in de plaats ervan de bladwijzers op die nu getoond worden.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is %2, and this save would write it %3, which anyone who can read the file can read.
+
+Set a passphrase first, or save it so anyway?</source>
+        <translation>Het bladwijzerbestand %1 is %2, maar bij deze keer opslaan zou het %3 worden geschreven, leesbaar voor iedereen die het bestand kan lezen.
+
+Eerst een wachtwoordzin instellen, of het toch zo opslaan?</translation>
+    </message>
+    <message>
+        <source>Some texts are longer than a line of the bookmark file can hold and would be shortened:
+
+%1
+
+Save them shortened?</source>
+        <translation>Sommige teksten zijn langer dan een regel van het bladwijzerbestand kan bevatten en zouden worden ingekort:
+
+%1
+
+Ingekort opslaan?</translation>
+    </message>
+    <message>
+        <source>The console could not note how the bookmark file is protected (%1).</source>
+        <translation>De console kon niet vastleggen hoe het bladwijzerbestand beveiligd is (%1).</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Het is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>sealed under a passphrase</source>
+        <translation>verzegeld met een wachtwoordzin</translation>
+    </message>
+    <message>
+        <source>encrypted under a passphrase</source>
+        <translation>versleuteld met een wachtwoordzin</translation>
+    </message>
+    <message>
+        <source>without a passphrase</source>
+        <translation>zonder wachtwoordzin</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was %2 when this console last used it, but it is now %3. Someone may have put another file in its place, with servers of their choosing.
+
+Open it only if you made this change yourself.</source>
+        <translation>Het bladwijzerbestand %1 was %2 toen deze console het voor het laatst gebruikte, maar is nu %3. Iemand kan er een ander bestand voor in de plaats hebben gezet, met servers naar eigen keuze.
+
+Open het alleen als u deze wijziging zelf hebt aangebracht.</translation>
+    </message>
+    <message>
+        <source>Another console saved the bookmark file %1 %2 since this one read it. Enter its passphrase to save your changes together with theirs.</source>
+        <translation>Een andere console heeft het bladwijzerbestand %1 %2 opgeslagen sinds deze console het las. Voer de wachtwoordzin ervan in om uw wijzigingen samen met die van de andere console op te slaan.</translation>
+    </message>
+    <message>
+        <source>Another console saved the bookmark file %1 since this one read it, and changed some of the same bookmarks as you did here:
+
+%2
+
+Their other changes and yours are both kept. Which version of these should stay?</source>
+        <translation>Een andere console heeft het bladwijzerbestand %1 opgeslagen sinds deze console het las, en heeft enkele van dezelfde bladwijzers gewijzigd als u hier:
+
+%2
+
+De overige wijzigingen van de andere console en die van u blijven allebei behouden. Welke versie van deze bladwijzers moet blijven?</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was changed by another program since this console read it, and the console cannot bring the changes together with yours%2.
+
+Save anyway moves that file to %3 and saves the bookmarks shown now in its place.</source>
+        <translation>Het bladwijzerbestand %1 is door een ander programma gewijzigd sinds deze console het las, en de console kan die wijzigingen niet samenvoegen met die van u%2.
+
+Toch opslaan verplaatst dat bestand naar %3 en slaat in de plaats ervan de bladwijzers op die nu getoond worden.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be read.</source>
+        <translation>De reservekopie %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>A bookmark file %1 has appeared meanwhile; the backup was left as it is.</source>
+        <translation>Intussen is er een bladwijzerbestand %1 verschenen; de reservekopie is ongewijzigd gelaten.</translation>
+    </message>
+    <message>
         <source>There is not enough memory to derive the key of the bookmark file.</source>
         <translation>Er is niet genoeg geheugen om de sleutel van het bladwijzerbestand af te leiden.</translation>
     </message>
@@ -106,9 +222,64 @@ De bladwijzers die nu getoond worden in de plaats ervan opslaan?</translation>
         <source>wrong passphrase or damaged file</source>
         <translation>verkeerde wachtwoordzin of beschadigd bestand</translation>
     </message>
+</context>
+<context>
+    <name>BookmarkSaving</name>
     <message>
-        <source>The bookmark file %1 cannot be read.</source>
-        <translation>Het bladwijzerbestand %1 kan niet worden gelezen.</translation>
+        <source>Keep the version of this console</source>
+        <translation>De versie van deze console behouden</translation>
+    </message>
+    <message>
+        <source>Keep the other console&apos;s</source>
+        <translation>Die van de andere console behouden</translation>
+    </message>
+    <message>
+        <source>These copies of the bookmark file, kept when it was found damaged, are not protected by the new passphrase:
+
+%1
+
+Remove them?</source>
+        <translation>Deze kopieën van het bladwijzerbestand, bewaard toen het beschadigd bleek, worden niet beschermd door de nieuwe wachtwoordzin:
+
+%1
+
+Verwijderen?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is missing, but its backup %2 is there.
+
+Restore the bookmarks from the backup?</source>
+        <translation>Het bladwijzerbestand %1 ontbreekt, maar de reservekopie %2 is er wel.
+
+De bladwijzers uit de reservekopie herstellen?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Start without bookmarks</source>
+        <translation>Zonder bladwijzers starten</translation>
+    </message>
+    <message>
+        <source>If you open it, the passphrase kept in the desktop keyring seals it again at the next save.</source>
+        <translation>Als u het opent, verzegelt de wachtwoordzin die in de sleutelbos van het bureaublad bewaard wordt het bij de volgende keer opslaan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Open it anyway</source>
+        <translation>Toch openen</translation>
+    </message>
+    <message>
+        <source>Leave it closed</source>
+        <translation>Niet openen</translation>
     </message>
 </context>
 <context>
@@ -254,6 +425,22 @@ De bladwijzers die nu getoond worden in de plaats ervan opslaan?</translation>
     <message>
         <source>No desktop keyring service is running.</source>
         <translation>Er draait geen sleutelbosdienst van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring is locked, so the passphrase it may keep cannot be used.</source>
+        <translation>De sleutelbos van het bureaublad is vergrendeld, dus een wachtwoordzin die er mogelijk in bewaard wordt, kan niet worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring could not be reached: %1</source>
+        <translation>De sleutelbos van het bureaublad was niet bereikbaar: %1</translation>
+    </message>
+    <message>
+        <source>The passphrase the desktop keyring keeps no longer opens the bookmark file.</source>
+        <translation>De wachtwoordzin die in de sleutelbos van het bureaublad bewaard wordt, opent het bladwijzerbestand niet meer.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring is locked, so whether it keeps the passphrase is not known.</source>
+        <translation>De sleutelbos van het bureaublad is vergrendeld, dus het is niet bekend of de wachtwoordzin erin bewaard wordt.</translation>
     </message>
 </context>
 <context>
@@ -855,10 +1042,6 @@ Het bladwijzerbestand zonder sterke beveiliging schrijven?</translation>
         <translation>Gereed.</translation>
     </message>
     <message>
-        <source>Connecting...</source>
-        <translation>Bezig met verbinden...</translation>
-    </message>
-    <message>
         <source>Connection failed (server application runs old communication library)</source>
         <translation>Verbinding mislukt (de servertoepassing gebruikt een verouderde communicatiebibliotheek)</translation>
     </message>
@@ -1024,6 +1207,10 @@ De wachtzin instellen en ze inkorten?</translation>
             <numerusform>%n plug-inmodules zijn geweigerd: zie Help &gt; Plug-ins.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Bezig met verbinden...</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>
@@ -1174,6 +1361,82 @@ De wachtzin instellen en ze inkorten?</translation>
     <message>
         <source>Remember the passphrase in the desktop keyring</source>
         <translation>De wachtwoordzin onthouden in de sleutelbos van het bureaublad</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Sterkte:</translation>
+    </message>
+    <message>
+        <source>Passphrase strength</source>
+        <translation>Sterkte van de wachtwoordzin</translation>
+    </message>
+    <message>
+        <source>Untick it only for older consoles that must read the file: the older form protects it far less.</source>
+        <translation>Vink dit alleen uit als oudere consoles het bestand moeten lezen: de oudere vorm beschermt het veel minder.</translation>
+    </message>
+    <message>
+        <source>very weak</source>
+        <translation>zeer zwak</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>zwak</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>redelijk</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>sterk</translation>
+    </message>
+    <message>
+        <source>very strong</source>
+        <translation>zeer sterk</translation>
+    </message>
+    <message>
+        <source>fewer than a thousand guesses</source>
+        <translation>minder dan duizend pogingen</translation>
+    </message>
+    <message>
+        <source>about %1 guesses</source>
+        <translation>ongeveer %1 pogingen</translation>
+    </message>
+    <message>
+        <source>%1 Left unticked, the box leaves the keyring as it is.</source>
+        <translation>%1 Als het vakje niet is aangevinkt, blijft de sleutelbos ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>This passphrase is weak: it could be found in %1.
+
+Use it anyway?</source>
+        <translation>Deze wachtwoordzin is zwak: hij kan in %1 worden geraden.
+
+Toch gebruiken?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>Toch &amp;gebruiken</translation>
+    </message>
+    <message>
+        <source>&amp;Choose another</source>
+        <translation>Een andere &amp;kiezen</translation>
+    </message>
+    <message>
+        <source>No passphrase: not encrypted.</source>
+        <translation>Geen wachtwoordzin: niet versleuteld.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, about 10 to the power of %2 guesses</source>
+        <translation>%1, ongeveer 10 tot de macht %2 pogingen</translation>
+    </message>
+    <message>
+        <source>Strength: %1</source>
+        <translation>Sterkte: %1</translation>
     </message>
 </context>
 <context>

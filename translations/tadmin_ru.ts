@@ -84,6 +84,122 @@ Save the bookmarks shown now in its place?</source>
 Сохранить на его место показанные сейчас закладки?</translation>
     </message>
     <message>
+        <source>The bookmark file %1 cannot be read.</source>
+        <translation>Файл закладок %1 не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.</source>
+        <translation>%1 — ссылка на %2, но такого пути нет.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a file of yours, so the console neither reads nor writes it.</source>
+        <translation>%1 — ссылка на %2, но это не ваш файл, поэтому консоль не читает его и не записывает.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used (%2).</source>
+        <translation>Не удаётся использовать файл блокировки %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Another console has been saving the bookmark file %1 for a while. Try again in a moment.</source>
+        <translation>Другая консоль уже некоторое время сохраняет файл закладок %1. Повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Не удаётся создать папку %1.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file (a pipe, a device or a socket is in its place).</source>
+        <translation>это не обычный файл (на его месте находится канал, устройство или сокет).</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is in a weaker form than it was.
+
+Save anyway moves it to %2 and saves the bookmarks shown now in its place.</source>
+        <translation>Файл закладок %1 теперь в более слабой форме, чем был.
+
+Кнопка «Всё равно сохранить» переместит его в %2 и сохранит на его место показанные сейчас закладки.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is %2, and this save would write it %3, which anyone who can read the file can read.
+
+Set a passphrase first, or save it so anyway?</source>
+        <translation>Файл закладок %1 сейчас %2, а после этого сохранения он будет %3, и его сможет прочитать любой, у кого есть доступ к файлу на чтение.
+
+Сначала задать парольную фразу или всё равно сохранить так?</translation>
+    </message>
+    <message>
+        <source>Some texts are longer than a line of the bookmark file can hold and would be shortened:
+
+%1
+
+Save them shortened?</source>
+        <translation>Некоторые тексты длиннее, чем вмещает строка файла закладок, и будут сокращены:
+
+%1
+
+Сохранить их сокращёнными?</translation>
+    </message>
+    <message>
+        <source>The console could not note how the bookmark file is protected (%1).</source>
+        <translation>Консоли не удалось запомнить, как защищён файл закладок (%1).</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>sealed under a passphrase</source>
+        <translation>запечатан парольной фразой</translation>
+    </message>
+    <message>
+        <source>encrypted under a passphrase</source>
+        <translation>зашифрован парольной фразой</translation>
+    </message>
+    <message>
+        <source>without a passphrase</source>
+        <translation>без парольной фразы</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was %2 when this console last used it, but it is now %3. Someone may have put another file in its place, with servers of their choosing.
+
+Open it only if you made this change yourself.</source>
+        <translation>Когда эта консоль в последний раз работала с файлом закладок %1, он был %2, а сейчас он %3. Возможно, кто-то подложил на его место другой файл со своими серверами.
+
+Открывайте его, только если вы сами сделали это изменение.</translation>
+    </message>
+    <message>
+        <source>Another console saved the bookmark file %1 %2 since this one read it. Enter its passphrase to save your changes together with theirs.</source>
+        <translation>С тех пор как эта консоль прочитала файл закладок %1, другая консоль сохранила его, и теперь он %2. Введите его парольную фразу, чтобы сохранить ваши изменения вместе с её изменениями.</translation>
+    </message>
+    <message>
+        <source>Another console saved the bookmark file %1 since this one read it, and changed some of the same bookmarks as you did here:
+
+%2
+
+Their other changes and yours are both kept. Which version of these should stay?</source>
+        <translation>С тех пор как эта консоль прочитала файл закладок %1, другая консоль сохранила его и изменила некоторые из тех же закладок, что и вы здесь:
+
+%2
+
+Остальные её изменения и ваши сохраняются. Какая версия этих закладок должна остаться?</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was changed by another program since this console read it, and the console cannot bring the changes together with yours%2.
+
+Save anyway moves that file to %3 and saves the bookmarks shown now in its place.</source>
+        <translation>С тех пор как эта консоль прочитала файл закладок %1, его изменила другая программа, и консоль не может объединить эти изменения с вашими%2.
+
+Кнопка «Всё равно сохранить» переместит этот файл в %3 и сохранит на его место показанные сейчас закладки.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be read.</source>
+        <translation>Не удаётся прочитать резервную копию %1.</translation>
+    </message>
+    <message>
+        <source>A bookmark file %1 has appeared meanwhile; the backup was left as it is.</source>
+        <translation>Тем временем появился файл закладок %1; резервная копия оставлена без изменений.</translation>
+    </message>
+    <message>
         <source>There is not enough memory to derive the key of the bookmark file.</source>
         <translation>Недостаточно памяти, чтобы получить ключ файла закладок.</translation>
     </message>
@@ -107,9 +223,64 @@ Save the bookmarks shown now in its place?</source>
         <source>wrong passphrase or damaged file</source>
         <translation>неверная парольная фраза или повреждённый файл</translation>
     </message>
+</context>
+<context>
+    <name>BookmarkSaving</name>
     <message>
-        <source>The bookmark file %1 cannot be read.</source>
-        <translation>Файл закладок %1 не удаётся прочитать.</translation>
+        <source>Keep the version of this console</source>
+        <translation>Оставить версию этой консоли</translation>
+    </message>
+    <message>
+        <source>Keep the other console&apos;s</source>
+        <translation>Оставить версию другой консоли</translation>
+    </message>
+    <message>
+        <source>These copies of the bookmark file, kept when it was found damaged, are not protected by the new passphrase:
+
+%1
+
+Remove them?</source>
+        <translation>Эти копии файла закладок, сохранённые, когда он оказался повреждён, не защищены новой парольной фразой:
+
+%1
+
+Удалить их?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is missing, but its backup %2 is there.
+
+Restore the bookmarks from the backup?</source>
+        <translation>Файл закладок %1 отсутствует, но есть его резервная копия %2.
+
+Восстановить закладки из резервной копии?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Start without bookmarks</source>
+        <translation>Запустить без закладок</translation>
+    </message>
+    <message>
+        <source>If you open it, the passphrase kept in the desktop keyring seals it again at the next save.</source>
+        <translation>Если открыть его, при следующем сохранении он будет снова запечатан парольной фразой из связки ключей рабочего стола.</translation>
+    </message>
+    <message>
+        <source>Open it anyway</source>
+        <translation>Всё равно открыть</translation>
+    </message>
+    <message>
+        <source>Leave it closed</source>
+        <translation>Не открывать</translation>
     </message>
 </context>
 <context>
@@ -255,6 +426,22 @@ Save the bookmarks shown now in its place?</source>
     <message>
         <source>No desktop keyring service is running.</source>
         <translation>Служба связки ключей рабочего стола не запущена.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring is locked, so the passphrase it may keep cannot be used.</source>
+        <translation>Связка ключей рабочего стола заблокирована, поэтому парольную фразу, которая может в ней храниться, использовать нельзя.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring could not be reached: %1</source>
+        <translation>Не удалось обратиться к связке ключей рабочего стола: %1</translation>
+    </message>
+    <message>
+        <source>The passphrase the desktop keyring keeps no longer opens the bookmark file.</source>
+        <translation>Парольная фраза из связки ключей рабочего стола больше не открывает файл закладок.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring is locked, so whether it keeps the passphrase is not known.</source>
+        <translation>Связка ключей рабочего стола заблокирована, поэтому неизвестно, хранится ли в ней парольная фраза.</translation>
     </message>
 </context>
 <context>
@@ -857,10 +1044,6 @@ Write the bookmark file without strong protection?</source>
         <translation>Готово.</translation>
     </message>
     <message>
-        <source>Connecting...</source>
-        <translation>Подключение...</translation>
-    </message>
-    <message>
         <source>Connection failed (server application runs old communication library)</source>
         <translation>Ошибка подключения (серверное приложение использует устаревшую библиотеку связи)</translation>
     </message>
@@ -1028,6 +1211,10 @@ Set the passphrase and shorten them?</source>
             <numerusform>%n модулей были отклонены: см. Справка &gt; Модули.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Подключение...</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>
@@ -1178,6 +1365,82 @@ Set the passphrase and shorten them?</source>
     <message>
         <source>Remember the passphrase in the desktop keyring</source>
         <translation>Запомнить парольную фразу в связке ключей рабочего стола</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Надёжность:</translation>
+    </message>
+    <message>
+        <source>Passphrase strength</source>
+        <translation>Надёжность парольной фразы</translation>
+    </message>
+    <message>
+        <source>Untick it only for older consoles that must read the file: the older form protects it far less.</source>
+        <translation>Снимайте флажок, только если файл должны читать более старые консоли: старая форма защищает его гораздо слабее.</translation>
+    </message>
+    <message>
+        <source>very weak</source>
+        <translation>очень слабая</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>слабая</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>средняя</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>надёжная</translation>
+    </message>
+    <message>
+        <source>very strong</source>
+        <translation>очень надёжная</translation>
+    </message>
+    <message>
+        <source>fewer than a thousand guesses</source>
+        <translation>меньше тысячи попыток</translation>
+    </message>
+    <message>
+        <source>about %1 guesses</source>
+        <translation>около %1 попыток</translation>
+    </message>
+    <message>
+        <source>%1 Left unticked, the box leaves the keyring as it is.</source>
+        <translation>%1 Если флажок не установлен, связка ключей останется без изменений.</translation>
+    </message>
+    <message>
+        <source>This passphrase is weak: it could be found in %1.
+
+Use it anyway?</source>
+        <translation>Эта парольная фраза слабая: чтобы её подобрать, достаточно %1.
+
+Всё равно использовать её?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Всё равно использовать</translation>
+    </message>
+    <message>
+        <source>&amp;Choose another</source>
+        <translation>Выбрать &amp;другую</translation>
+    </message>
+    <message>
+        <source>No passphrase: not encrypted.</source>
+        <translation>Нет парольной фразы: без шифрования.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, about 10 to the power of %2 guesses</source>
+        <translation>%1, около 10 в степени %2 попыток</translation>
+    </message>
+    <message>
+        <source>Strength: %1</source>
+        <translation>Надёжность: %1</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,122 @@ Save the bookmarks shown now in its place?</source>
 Uložiť na jeho miesto teraz zobrazené záložky?</translation>
     </message>
     <message>
+        <source>The bookmark file %1 cannot be read.</source>
+        <translation>Súbor záložiek %1 sa nedá prečítať.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.</source>
+        <translation>%1 je odkaz na %2, cieľ však neexistuje.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a file of yours, so the console neither reads nor writes it.</source>
+        <translation>%1 je odkaz na %2. Ten nie je vaším súborom, a preto ho konzola nečíta ani doň nezapisuje.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used (%2).</source>
+        <translation>Zamykací súbor %1 nie je možné použiť (%2).</translation>
+    </message>
+    <message>
+        <source>Another console has been saving the bookmark file %1 for a while. Try again in a moment.</source>
+        <translation>Iná konzola už nejaký čas ukladá súbor záložiek %1. Skúste to o chvíľu znova.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Priečinok %1 nie je možné vytvoriť.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file (a pipe, a device or a socket is in its place).</source>
+        <translation>nie je to bežný súbor (na jeho mieste je rúra, zariadenie alebo soket).</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is in a weaker form than it was.
+
+Save anyway moves it to %2 and saves the bookmarks shown now in its place.</source>
+        <translation>Súbor záložiek %1 je v slabšej podobe, než bol predtým.
+
+Voľba Napriek tomu uložiť ho presunie do %2 a na jeho miesto uloží teraz zobrazené záložky.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is %2, and this save would write it %3, which anyone who can read the file can read.
+
+Set a passphrase first, or save it so anyway?</source>
+        <translation>Súbor záložiek %1 je %2, ale po tomto uložení by bol %3 a mohol by ho prečítať každý, kto má k súboru prístup na čítanie.
+
+Chcete najprv nastaviť heslovú frázu, alebo ho napriek tomu uložiť takto?</translation>
+    </message>
+    <message>
+        <source>Some texts are longer than a line of the bookmark file can hold and would be shortened:
+
+%1
+
+Save them shortened?</source>
+        <translation>Niektoré texty sú dlhšie, než pojme riadok súboru záložiek, a boli by skrátené:
+
+%1
+
+Uložiť ich skrátené?</translation>
+    </message>
+    <message>
+        <source>The console could not note how the bookmark file is protected (%1).</source>
+        <translation>Konzole sa nepodarilo poznačiť si, ako je súbor záložiek chránený (%1).</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Nie je to bežný súbor.</translation>
+    </message>
+    <message>
+        <source>sealed under a passphrase</source>
+        <translation>zapečatený heslovou frázou</translation>
+    </message>
+    <message>
+        <source>encrypted under a passphrase</source>
+        <translation>zašifrovaný heslovou frázou</translation>
+    </message>
+    <message>
+        <source>without a passphrase</source>
+        <translation>bez heslovej frázy</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was %2 when this console last used it, but it is now %3. Someone may have put another file in its place, with servers of their choosing.
+
+Open it only if you made this change yourself.</source>
+        <translation>Súbor záložiek %1 bol %2, keď ho táto konzola naposledy použila, ale teraz je %3. Niekto ho mohol nahradiť iným súborom so servermi podľa vlastného výberu.
+
+Otvorte ho, iba ak ste túto zmenu urobili sami.</translation>
+    </message>
+    <message>
+        <source>Another console saved the bookmark file %1 %2 since this one read it. Enter its passphrase to save your changes together with theirs.</source>
+        <translation>Iná konzola uložila súbor záložiek %1 potom, čo ho táto konzola načítala, a teraz je %2. Zadajte jeho heslovú frázu, aby sa vaše zmeny uložili spolu s jej zmenami.</translation>
+    </message>
+    <message>
+        <source>Another console saved the bookmark file %1 since this one read it, and changed some of the same bookmarks as you did here:
+
+%2
+
+Their other changes and yours are both kept. Which version of these should stay?</source>
+        <translation>Iná konzola uložila súbor záložiek %1 potom, čo ho táto konzola načítala, a zmenila niektoré zo záložiek, ktoré ste zmenili aj tu:
+
+%2
+
+Jej ostatné zmeny aj tie vaše zostanú zachované. Ktorá verzia týchto záložiek má zostať?</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was changed by another program since this console read it, and the console cannot bring the changes together with yours%2.
+
+Save anyway moves that file to %3 and saves the bookmarks shown now in its place.</source>
+        <translation>Súbor záložiek %1 od chvíle, keď ho táto konzola načítala, zmenil iný program a konzola nedokáže jeho zmeny zlúčiť s vašimi%2.
+
+Voľba Napriek tomu uložiť tento súbor presunie do %3 a na jeho miesto uloží teraz zobrazené záložky.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be read.</source>
+        <translation>Zálohu %1 nie je možné prečítať.</translation>
+    </message>
+    <message>
+        <source>A bookmark file %1 has appeared meanwhile; the backup was left as it is.</source>
+        <translation>Medzitým sa objavil súbor záložiek %1; záloha zostala bez zmeny.</translation>
+    </message>
+    <message>
         <source>There is not enough memory to derive the key of the bookmark file.</source>
         <translation>Nie je dosť pamäte na odvodenie kľúča súboru záložiek.</translation>
     </message>
@@ -107,9 +223,64 @@ Uložiť na jeho miesto teraz zobrazené záložky?</translation>
         <source>wrong passphrase or damaged file</source>
         <translation>nesprávne heslo alebo poškodený súbor</translation>
     </message>
+</context>
+<context>
+    <name>BookmarkSaving</name>
     <message>
-        <source>The bookmark file %1 cannot be read.</source>
-        <translation>Súbor záložiek %1 sa nedá prečítať.</translation>
+        <source>Keep the version of this console</source>
+        <translation>Ponechať verziu tejto konzoly</translation>
+    </message>
+    <message>
+        <source>Keep the other console&apos;s</source>
+        <translation>Ponechať verziu druhej konzoly</translation>
+    </message>
+    <message>
+        <source>These copies of the bookmark file, kept when it was found damaged, are not protected by the new passphrase:
+
+%1
+
+Remove them?</source>
+        <translation>Tieto kópie súboru záložiek, uchované pri zistení jeho poškodenia, nie sú chránené novou heslovou frázou:
+
+%1
+
+Odstrániť ich?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Ponechať ich</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is missing, but its backup %2 is there.
+
+Restore the bookmarks from the backup?</source>
+        <translation>Súbor záložiek %1 chýba, ale jeho záloha %2 existuje.
+
+Obnoviť záložky zo zálohy?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>Start without bookmarks</source>
+        <translation>Spustiť bez záložiek</translation>
+    </message>
+    <message>
+        <source>If you open it, the passphrase kept in the desktop keyring seals it again at the next save.</source>
+        <translation>Ak ho otvoríte, heslová fráza uložená v kľúčenke pracovného prostredia ho pri najbližšom uložení znova zapečatí.</translation>
+    </message>
+    <message>
+        <source>Open it anyway</source>
+        <translation>Napriek tomu otvoriť</translation>
+    </message>
+    <message>
+        <source>Leave it closed</source>
+        <translation>Neotvárať</translation>
     </message>
 </context>
 <context>
@@ -255,6 +426,22 @@ Uložiť na jeho miesto teraz zobrazené záložky?</translation>
     <message>
         <source>No desktop keyring service is running.</source>
         <translation>Nebeží žiadna služba kľúčenky pracovného prostredia.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring is locked, so the passphrase it may keep cannot be used.</source>
+        <translation>Kľúčenka pracovného prostredia je zamknutá, takže heslovú frázu, ktorú v nej možno máte uloženú, nie je možné použiť.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring could not be reached: %1</source>
+        <translation>Ku kľúčenke pracovného prostredia sa nepodarilo pripojiť: %1</translation>
+    </message>
+    <message>
+        <source>The passphrase the desktop keyring keeps no longer opens the bookmark file.</source>
+        <translation>Heslová fráza uložená v kľúčenke pracovného prostredia už súbor záložiek neotvorí.</translation>
+    </message>
+    <message>
+        <source>The desktop keyring is locked, so whether it keeps the passphrase is not known.</source>
+        <translation>Kľúčenka pracovného prostredia je zamknutá, preto nie je známe, či heslovú frázu uchováva.</translation>
     </message>
 </context>
 <context>
@@ -857,10 +1044,6 @@ Zapísať súbor záložiek bez silnej ochrany?</translation>
         <translation>Pripravené.</translation>
     </message>
     <message>
-        <source>Connecting...</source>
-        <translation>Pripája sa...</translation>
-    </message>
-    <message>
         <source>Connection failed (server application runs old communication library)</source>
         <translation>Pripojenie zlyhalo (serverová aplikácia používa starú komunikačnú knižnicu)</translation>
     </message>
@@ -1028,6 +1211,10 @@ Nastaviť heslo a skrátiť ich?</translation>
             <numerusform>%n zásuvných modulov bolo odmietnutých: pozri Pomocník &gt; Zásuvné moduly.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Pripája sa...</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>
@@ -1178,6 +1365,82 @@ Nastaviť heslo a skrátiť ich?</translation>
     <message>
         <source>Remember the passphrase in the desktop keyring</source>
         <translation>Zapamätať heslo v kľúčenke pracovného prostredia</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Sila:</translation>
+    </message>
+    <message>
+        <source>Passphrase strength</source>
+        <translation>Sila heslovej frázy</translation>
+    </message>
+    <message>
+        <source>Untick it only for older consoles that must read the file: the older form protects it far less.</source>
+        <translation>Zrušte začiarknutie len kvôli starším konzolám, ktoré musia súbor čítať: staršia forma ho chráni oveľa menej.</translation>
+    </message>
+    <message>
+        <source>very weak</source>
+        <translation>veľmi slabá</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>slabá</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>prijateľná</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>silná</translation>
+    </message>
+    <message>
+        <source>very strong</source>
+        <translation>veľmi silná</translation>
+    </message>
+    <message>
+        <source>fewer than a thousand guesses</source>
+        <translation>menej ako tisíc pokusov</translation>
+    </message>
+    <message>
+        <source>about %1 guesses</source>
+        <translation>približne %1 pokusov</translation>
+    </message>
+    <message>
+        <source>%1 Left unticked, the box leaves the keyring as it is.</source>
+        <translation>%1 Ak políčko nezačiarknete, kľúčenka zostane bez zmeny.</translation>
+    </message>
+    <message>
+        <source>This passphrase is weak: it could be found in %1.
+
+Use it anyway?</source>
+        <translation>Táto heslová fráza je slabá: na jej uhádnutie stačí %1.
+
+Napriek tomu ju použiť?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>Napriek tomu &amp;použiť</translation>
+    </message>
+    <message>
+        <source>&amp;Choose another</source>
+        <translation>&amp;Vybrať inú</translation>
+    </message>
+    <message>
+        <source>No passphrase: not encrypted.</source>
+        <translation>Bez heslovej frázy: nešifrované.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, about 10 to the power of %2 guesses</source>
+        <translation>%1, približne 10 na %2 pokusov</translation>
+    </message>
+    <message>
+        <source>Strength: %1</source>
+        <translation>Sila: %1</translation>
     </message>
 </context>
 <context>
