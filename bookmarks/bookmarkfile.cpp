@@ -33,33 +33,6 @@ constexpr char kKeptInfix[] = ".damaged-";
 constexpr char kPartInfix[] = ".tovan-part.";
 constexpr qint64 kLeftoverAgeSeconds = 10 * 60;
 
-// How a file on disk is protected, from its header.
-enum class Protection { Unknown, Plain, Encrypted };
-
-// The first header among the first lines of the file at path, and the text
-// after an "encrypted:" header.
-Protection headerOf(const QString &path, QByteArray *checkText)
-{
-    QFile file;
-    if (!openRegularFile(file, path))
-        return Protection::Unknown;
-    // A header stands in the first line; blank lines before it are allowed.
-    const QByteArray start = file.read(4096);
-    Protection found = Protection::Unknown;
-    forEachLine(start, [&](QByteArrayView line) {
-        if (line.isEmpty())
-            return true;
-        if (line.startsWith(kHeaderPlain)) {
-            found = Protection::Plain;
-        } else if (line.startsWith(kHeaderEncrypted)) {
-            found = Protection::Encrypted;
-            *checkText = line.sliced(kHeaderLength).toByteArray();
-        }
-        return false;
-    });
-    return found;
-}
-
 QString sizeInMegabytes(qint64 bytes)
 {
     return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', bytes < 10 * 1024 * 1024 ? 1 : 0);
@@ -68,7 +41,8 @@ QString sizeInMegabytes(qint64 bytes)
 } // namespace
 
 BookmarkFile::BookmarkFile(BookmarkStore &store, const QString &path)
-    : m_store(store)
+    : m_sealedForm(path)
+    , m_store(store)
     , m_path(path)
 {
     // A write past the user's file size limit (ulimit -f) would kill the
@@ -92,11 +66,6 @@ QString BookmarkFile::defaultPath()
 QString BookmarkFile::backupPath() const
 {
     return m_path + QStringLiteral(".bak");
-}
-
-void BookmarkFile::setCipherKey(const QByteArray &digest)
-{
-    m_cipher.setKey(digest);
 }
 
 BookmarkFile::LoadResult BookmarkFile::loadBookmarks(const PassphrasePrompt &askPassphrase)
@@ -180,7 +149,7 @@ BookmarkFile::LoadResult BookmarkFile::loadBookmarks(const PassphrasePrompt &ask
             QString ignored;
             ProtectionMemory::record(m_path, found, &ignored);
         }
-        if (m_passphraseKnown)
+        if (isPassphraseKnown())
             keepSecretsOutOfCoreDumps();
         return result;
     }
@@ -215,8 +184,9 @@ BookmarkFile::CheckResult BookmarkFile::unlock(QIODevice &device, const QString 
     const QByteArray digest = md5Digest(passphrase.toLocal8Bit());
     const CheckResult result = checkPassphrase(device, digest);
     if (result == PassphraseCorrect) {
-        m_passphraseDigest = digest;
-        m_passphraseKnown = true;
+        // The cipher stays keyed behind the check text: a running load
+        // reads on from there.
+        m_encryptedForm.setKnownDigest(digest);
         keepSecretsOutOfCoreDumps();
     }
     return result;
@@ -238,17 +208,34 @@ void BookmarkFile::setPassphrase(const QByteArray &passphrase)
 {
     chooseLevel(Level::Encrypted);
     leaveSealedForm();
-    m_passphraseDigest = md5Digest(passphrase);
-    m_passphraseKnown = m_encrypted = true;
-    setCipherKey(m_passphraseDigest);
+    m_encryptedForm.setPassphrase(md5Digest(passphrase));
+    m_form = &m_encryptedForm;
 }
 
 void BookmarkFile::clearPassphrase()
 {
     chooseLevel(Level::Plain);
     leaveSealedForm();
-    m_passphraseKnown = m_encrypted = false;
-    m_passphraseDigest.clear();
+    m_encryptedForm.forget();
+    m_form = &m_plainForm;
+}
+
+bool BookmarkFile::isPassphraseKnown() const
+{
+    // A plain file object knows the encrypted form's passphrase once it was
+    // given for a file that turned out encrypted, before that file is read.
+    return m_form == &m_plainForm ? m_encryptedForm.isUnlocked() : m_form->isUnlocked();
+}
+
+BookmarkForm &BookmarkFile::readerFor(QByteArrayView data)
+{
+    if (SealedForm::looksSealed(data))
+        return m_sealedForm;
+    // Lines without a header are taken for encrypted ones only while the
+    // file is in the encrypted form.
+    if (m_form == &m_encryptedForm)
+        return m_encryptedForm;
+    return m_plainForm;
 }
 
 BookmarkFile::LoadResult BookmarkFile::loadBookmarks(QIODevice &device, const PassphrasePrompt &askPassphrase)
@@ -265,24 +252,18 @@ BookmarkFile::LoadResult BookmarkFile::parseData(const QByteArray &fileData, con
     m_unreadableLines = 0;
     m_renumbered = 0;
     m_headerLost = false;
-    // The stream starts at the check text.
-    if (m_passphraseKnown && !m_passphraseDigest.isEmpty())
-        setCipherKey(m_passphraseDigest);
-    // A sealed file is opened here and read on as its records, which are
-    // wiped from memory once parsed.
-    QByteArray records;
-    const auto wipeRecords = qScopeGuard([&records] { wipeBytes(records); });
-    const bool sealedFile = SealedForm::looksSealed(fileData);
-    if (sealedFile) {
-        const LoadResult opened = openSealed(fileData, askPassphrase, &records);
-        if (opened != Loaded)
-            return opened;
+    BookmarkForm &reader = readerFor(fileData);
+    // Locked until its records are in memory: no save touches it.
+    if (&reader == &m_sealedForm)
+        m_form = &m_sealedForm;
+    const BookmarkForm::ReadOutcome outcome = reader.read(fileData, m_store, askPassphrase);
+    if (!outcome.refusal.isEmpty()) {
+        refuseSealedFile(outcome.refusal);
+        return CannotRead;
     }
-    const QByteArray &data = sealedFile ? records : fileData;
-    const ReadResult read = RecordLines::read(data, m_store, m_cipher, m_passphraseKnown,
-                                              m_encrypted && !m_sealed && !sealedFile, askPassphrase);
-    if (read.encrypted)
-        m_encrypted = true;
+    const ReadResult &read = outcome.lines;
+    if (read.encrypted && m_form == &m_plainForm)
+        m_form = &m_encryptedForm;
     if (read.cancelled)
         return Cancelled;
     m_unreadableLines = read.unreadableLines;
@@ -293,17 +274,9 @@ BookmarkFile::LoadResult BookmarkFile::parseData(const QByteArray &fileData, con
 
 QByteArray BookmarkFile::serialize()
 {
-    if (m_sealed)
-        return serializeSealed();
     qsizetype streamed = 0;
-    return buildFile(OutputSink(), &streamed);
+    return m_form->write(m_store, OutputSink(), &streamed);
 }
-
-QByteArray BookmarkFile::buildFile(const OutputSink &sink, qsizetype *streamed)
-{
-    return RecordLines::write(m_store, m_encrypted ? &m_cipher : nullptr, m_passphraseDigest, sink, streamed);
-}
-
 
 bool BookmarkFile::writeBookmarks(QIODevice &device, QString *errorString)
 {
@@ -312,7 +285,7 @@ bool BookmarkFile::writeBookmarks(QIODevice &device, QString *errorString)
     if (data.isEmpty()) {
         // Only the sealed form can fail to build: its key needs memory.
         if (errorString)
-            *errorString = m_sealedError;
+            *errorString = m_sealedForm.error();
         return false;
     }
     return writeAll(device, data, errorString);
@@ -322,7 +295,7 @@ BookmarkFile::SaveResult BookmarkFile::saveBookmarks()
 {
     const BusyGuard busy(m_busy);
     SaveResult result;
-    if (m_encrypted && !m_passphraseKnown) {
+    if (isLocked()) {
         // Locked: the encrypted file on disk is never overwritten while its
         // passphrase has not been given.
         result.status = SaveResult::SkippedLocked;
@@ -368,7 +341,7 @@ bool BookmarkFile::confirmedBeforeWriting(SaveResult *result)
                 .arg(native(m_path), levelText(m_floor), levelText(writtenLevel()));
         return false;
     }
-    const bool lineLimits = !m_sealed && m_encrypted;
+    const bool lineLimits = writtenLevel() == Level::Encrypted;
     const QStringList tooLong = recordsTooLong(m_store, lineLimits, 6);
     if (!tooLong.isEmpty() && !m_shorteningConfirmed) {
         m_pending = Pending::Shortening;
@@ -397,7 +370,7 @@ bool BookmarkFile::writeFile(const QString &target, SaveResult *result)
     // sealed form is built whole first, and so is a file that replaces one
     // this run could not read: that one is moved aside only once the new
     // one is complete.
-    const bool streaming = !m_sealed && m_moveAsideTo.isEmpty();
+    const bool streaming = m_form->streams() && m_moveAsideTo.isEmpty();
     // The backup is never weaker than the file on disk: when the new file is
     // at least as strong as the old one, a weaker backup is dealt with before
     // the new file is in place; when the user chose a weaker form, after.
@@ -423,11 +396,11 @@ bool BookmarkFile::writeFile(const QString &target, SaveResult *result)
         streamed += part.size();
     };
     qsizetype built = 0;
-    QByteArray data = streaming ? buildFile(sink, &built) : serialize();
+    QByteArray data = streaming ? m_form->write(m_store, sink, &built) : serialize();
     const auto wipe = qScopeGuard([&data] { wipeBytes(data); });
     if (data.isEmpty()) {
         // Only the sealed form can fail to build: its key needs memory.
-        result->errorString = m_sealedError;
+        result->errorString = m_sealedForm.error();
         return false;
     }
     if (tooLarge || data.size() > m_sizeLimit) {
@@ -468,7 +441,7 @@ bool BookmarkFile::settleWeakerBackup(const QByteArray &data, QString *warning)
 {
     // A backup weaker than the new file becomes a copy of it, or goes.
     const QString backup = backupPath();
-    if (!(QFileInfo::exists(backup) || QFileInfo(backup).isSymLink()) || asStrongAsNewFile(backup))
+    if (!(QFileInfo::exists(backup) || QFileInfo(backup).isSymLink()) || m_form->asStrongAs(backup))
         return true;
     QString error;
     if (!QFileInfo(backup).isSymLink() && saveWhole(backup, data, &error))
@@ -539,27 +512,9 @@ void BookmarkFile::afterWriting(const QString &target, SaveResult *result)
     }
 }
 
-bool BookmarkFile::asStrongAsNewFile(const QString &path) const
-{
-    if (const std::optional<bool> strong = sealedAsStrong(path))
-        return *strong;
-    QByteArray checkText;
-    const Protection protection = headerOf(path, &checkText);
-    if (!m_encrypted) {
-        // Any form is as strong as a plain file; a backup in an encrypted
-        // form goes once the user has switched encryption off.
-        return protection != Protection::Encrypted;
-    }
-    if (protection != Protection::Encrypted)
-        return false;
-    BookmarkCipher cipher;
-    cipher.setKey(m_passphraseDigest);
-    return decodeLine(cipher, checkText) == QByteArrayView(kBookmarkCheckText);
-}
-
 bool BookmarkFile::keepBackupIfDue(const QString &target, QString *errorString)
 {
-    if (m_backupKept || !QFileInfo::exists(target) || !asStrongAsNewFile(target))
+    if (m_backupKept || !QFileInfo::exists(target) || !m_form->asStrongAs(target))
         return true;
     // A file that held no record does not replace a backup that may.
     if (m_loadedEmpty && QFileInfo::exists(backupPath())) {
@@ -633,8 +588,10 @@ void BookmarkFile::guardDamagedFile(const QByteArray &data, bool headerLost)
     if (headerLost) {
         // Without its header nothing tells how to read the file: locked for
         // good, never rewritten as an empty plain file.
-        m_encrypted = true;
-        m_passphraseKnown = false;
+        if (m_form == &m_plainForm)
+            m_form = &m_encryptedForm;
+        m_encryptedForm.lock();
+        m_sealedForm.lock();
         m_damageMessage = tr("The bookmark file %1 is damaged: its first line is missing, so its encrypted "
                              "bookmarks cannot be read. The console leaves it as it is.")
                               .arg(native(m_path))
@@ -749,9 +706,7 @@ BookmarkFile::CheckResult BookmarkFile::checkPassphrase(QIODevice &device, const
             return false;
         }
         if (line.startsWith(kHeaderEncrypted)) {
-            setCipherKey(digest);
-            const QByteArray check = decodeLine(m_cipher, line.sliced(kHeaderLength));
-            result = check == QByteArrayView(kBookmarkCheckText) ? PassphraseCorrect : PassphraseWrong;
+            result = m_encryptedForm.tryKey(line.sliced(kHeaderLength), digest) ? PassphraseCorrect : PassphraseWrong;
             return false;
         }
         return true;

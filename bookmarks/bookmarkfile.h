@@ -1,9 +1,11 @@
 // Reads and writes the bookmark store as the file "_admin.bkm" in the user's
-// home directory, plain or encrypted under a passphrase, and holds the
-// passphrase state that decides which.
+// home directory, plain or encrypted under a passphrase. The file object owns
+// the path, the lock, backups, damaged copies and the check for changes made
+// on disk; the form the file is in (bookmarkforms.h) reads and writes it.
 #pragma once
 
 #include "bookmarkcipher.h"
+#include "bookmarkforms.h"
 #include "bookmarkmerge.h"
 #include "bookmarkstore.h"
 #include "protectionmemory.h"
@@ -199,13 +201,13 @@ public:
     // The lock. The file is encrypted (or is to be) and its passphrase may
     // be known in this run; while it is not, the file is locked: the store
     // holds none of its records and nothing is saved over it.
-    bool isEncrypted() const { return m_encrypted; }
-    bool isPassphraseKnown() const { return m_passphraseKnown; }
-    bool isLocked() const { return m_encrypted && !m_passphraseKnown; }
+    bool isEncrypted() const { return m_form->level() != ProtectionMemory::Level::Plain; }
+    bool isPassphraseKnown() const;
+    bool isLocked() const { return !m_form->isUnlocked(); }
     // The digest of the encrypted form's passphrase; empty unless it is
     // known in that form.
-    QByteArray passphraseDigest() const { return m_passphraseDigest; }
-    const BookmarkCipher &cipher() const { return m_cipher; }
+    QByteArray passphraseDigest() const { return m_encryptedForm.digest(); }
+    const BookmarkCipher &cipher() const { return m_encryptedForm.cipher(); }
 
     // Opens the file on disk with passphrase, in whichever form it is.
     // PassphraseCorrect leaves the passphrase known (reading on: see
@@ -225,46 +227,48 @@ public:
     // While it is set, the file is encrypted too, and a known passphrase is
     // held by sealedPassphrase(): every save derives a new key for a new
     // salt. Defined in bookmarkfile_sealed.cpp.
-    bool isSealed() const { return m_sealed; }
+    bool isSealed() const { return m_form == &m_sealedForm; }
     // The desktop keyring holds the passphrase (kept by the dialogs).
     bool isPassphraseRemembered() const { return m_passphraseRemembered; }
     void setPassphraseRemembered(bool remembered) { m_passphraseRemembered = remembered; }
     // The Argon2id cost the next sealed save uses.
-    SealedForm::Parameters sealedParameters() const { return m_sealedParameters; }
-    void setSealedParameters(const SealedForm::Parameters &parameters) { m_sealedParameters = parameters; }
+    SealedForm::Parameters sealedParameters() const { return m_sealedForm.parameters(); }
+    void setSealedParameters(const SealedForm::Parameters &parameters) { m_sealedForm.setParameters(parameters); }
     // Seals the file from now on under passphrase, leaving the encrypted
     // form's digest; the caller saves.
     void setSealedPassphrase(QByteArrayView passphrase);
     // Back to the other forms: the passphrase and keys are wiped.
     void leaveSealedForm();
-    const SecureBytes &sealedPassphrase() const { return m_sealedPassphrase; }
+    const SecureBytes &sealedPassphrase() const { return m_sealedForm.passphrase(); }
     // Whether the file on disk is in the sealed form, damaged or not.
     bool fileIsSealed() const;
     // Opens the sealed file with passphrase. PassphraseCorrect unlocks;
     // otherwise sealedError() says why, for the user.
     CheckResult checkSealedPassphrase(QByteArrayView passphrase);
-    QString sealedError() const { return m_sealedError; }
+    QString sealedError() const { return m_sealedForm.error(); }
     // The text for a seal that does not open, whichever the cause.
     static QString wrongPassphraseOrDamaged();
 
 private:
     using Level = ProtectionMemory::Level;
-    enum class OtherRead { Read, NeedsPassphrase, Unreadable };
     // What confirmOverwrite() answers.
     enum class Pending { None, Weaker, Shortening };
 
-    void setCipherKey(const QByteArray &digest);
     // The protection the next save writes, and the user's choice of it.
-    Level writtenLevel() const;
+    Level writtenLevel() const { return m_form->level(); }
     void chooseLevel(Level level);
     static Level levelOfFile(const QString &path);
     static QString levelText(Level level);
     QString substitutionText(Level found, Level remembered) const;
-    // Whether digest opens the encrypted file held in data.
-    static CheckResult checkDigest(QByteArrayView data, const QByteArray &digest);
+    // The form that reads data: the sealed form a sealed file; the older
+    // forms each other's files.
+    BookmarkForm &readerFor(QByteArrayView data);
+    // Another console's stronger form stays: the passphrase that read its
+    // file is known here.
+    void followForm(Level level);
     // Reads another console's version of the file into theirs with the
     // passphrase known here.
-    OtherRead readOther(const QByteArray &data, BookmarkStore *theirs, Level *level);
+    BookmarkForm::OtherRead readOther(const QByteArray &data, BookmarkStore *theirs, Level *level);
     // Merges what changed on disk since this run read or wrote target;
     // false with the result for the caller when the save must stop.
     bool takeChangesOnDisk(const QString &target, SaveResult *result);
@@ -280,37 +284,19 @@ private:
     static void keepSecretsOutOfCoreDumps();
     // Reads the lines of data into the store.
     LoadResult parseData(const QByteArray &data, const PassphrasePrompt &askPassphrase);
-    // Opens the sealed file held in data, asking for the passphrase when it
-    // is not known, into records. Loaded to read them on.
-    LoadResult openSealed(const QByteArray &data, const PassphrasePrompt &askPassphrase, QByteArray *records);
-    // Whether the sealed file at path holds what the next sealed save writes:
-    // sealed under the current passphrase, as this run read or wrote it.
-    // Nothing when neither is sealed: the older forms decide.
-    std::optional<bool> sealedAsStrong(const QString &path) const;
     // A sealed file that cannot be opened: message for the user, and no
     // save over it without asking.
     void refuseSealedFile(const QString &message);
-    QByteArray serializeSealed();
-    // The key for salt, derived once and kept for the salt it belongs to.
-    const SecureBytes *sealedKey(const QByteArray &salt, const SealedForm::Parameters &parameters);
-    SealedForm::Status openSealedData(QByteArrayView data, const SealedForm::Header &header,
-                                      QByteArray *records);
 
-    BookmarkCipher m_cipher;
-    QByteArray m_passphraseDigest;      // valid while m_passphraseKnown
-    bool m_encrypted = false;           // the file is, or is to be, encrypted
-    bool m_passphraseKnown = false;     // the passphrase was given in this run
-    bool m_sealed = false;
+    // The forms; m_form is the one the file is in, or is to be written in.
+    // The encrypted form's key stays while the file is in another: a plain
+    // file object reads an encrypted file with it, and another console may
+    // save the file in that form.
+    EncryptedForm m_encryptedForm;
+    PlainForm m_plainForm{m_encryptedForm};
+    SealedFileForm m_sealedForm;
+    BookmarkForm *m_form = &m_plainForm;
     bool m_passphraseRemembered = false;
-    SealedForm::Parameters m_sealedParameters = SealedForm::defaultParameters();
-    SecureBytes m_sealedPassphrase;
-    SecureBytes m_sealedKey;
-    QByteArray m_sealedKeySalt;
-    SealedForm::Parameters m_sealedKeyParameters;
-    QString m_sealedError;
-    // Salts of the sealed files this run opened or wrote under the current
-    // passphrase.
-    QList<QByteArray> m_sealedSalts;
 
     // After a load that met unreadable lines: keeps the file, says so, and
     // makes the next save ask first.
@@ -323,12 +309,6 @@ private:
     // keepBackup() where the first save of a run keeps one; false with the
     // message for the user when that fails.
     bool keepBackupIfDue(const QString &target, QString *errorString);
-    // The plain or encrypted file's bytes. Parts of them go to sink as they
-    // are finished; streamed tells how many did, from the start.
-    QByteArray buildFile(const OutputSink &sink, qsizetype *streamed);
-    // Whether the file at path holds what the next save writes under the
-    // same protection or a stronger one.
-    bool asStrongAsNewFile(const QString &path) const;
     // Keeps data, the damaged file as it was read, under a free name of its
     // own, or finds the copy an earlier run kept; "" with errorString when
     // it cannot.

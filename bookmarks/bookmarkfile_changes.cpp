@@ -43,11 +43,6 @@ Level BookmarkFile::levelOfFile(const QString &path)
     return levelOf(file.read(4096));
 }
 
-Level BookmarkFile::writtenLevel() const
-{
-    return m_sealed ? Level::Sealed : m_encrypted ? Level::Encrypted : Level::Plain;
-}
-
 QString BookmarkFile::levelText(Level level)
 {
     switch (level) {
@@ -107,38 +102,26 @@ void BookmarkFile::keepSecretsOutOfCoreDumps()
 #endif
 }
 
-BookmarkFile::OtherRead BookmarkFile::readOther(const QByteArray &data, BookmarkStore *theirs, Level *level)
+BookmarkForm::OtherRead BookmarkFile::readOther(const QByteArray &data, BookmarkStore *theirs, Level *level)
 {
     *level = levelOf(data);
-    QByteArray records;
-    const auto wipe = qScopeGuard([&records] { wipeBytes(records); });
-    QByteArrayView lines = data;
-    BookmarkCipher cipher;
-    bool keyed = false;
-    if (*level == Level::Sealed) {
-        if (!m_sealed || m_sealedPassphrase.isEmpty())
-            return OtherRead::NeedsPassphrase;
-        SealedForm::Header header;
-        if (SealedForm::readHeader(data, &header) != SealedForm::Status::Opened)
-            return OtherRead::Unreadable;
-        const SealedForm::Status opened = openSealedData(data, header, &records);
-        if (opened == SealedForm::Status::WrongKeyOrDamaged)
-            return OtherRead::NeedsPassphrase;
-        if (opened != SealedForm::Status::Opened)
-            return OtherRead::Unreadable;
-        if (!m_sealedSalts.contains(header.salt))
-            m_sealedSalts.append(header.salt);
-        lines = records;
-    } else if (*level == Level::Encrypted) {
-        if (m_passphraseDigest.isEmpty() || checkDigest(data, m_passphraseDigest) != PassphraseCorrect)
-            return OtherRead::NeedsPassphrase;
-        cipher.setKey(m_passphraseDigest);
-        keyed = true;
+    switch (*level) {
+    case Level::Sealed: return m_sealedForm.readOther(data, theirs);
+    case Level::Encrypted: return m_encryptedForm.readOther(data, theirs);
+    case Level::Plain: break;
     }
-    const ReadResult read = RecordLines::read(lines, *theirs, cipher, keyed, false, {});
-    if (read.cancelled || read.unreadableLines > 0)
-        return OtherRead::Unreadable;
-    return OtherRead::Read;
+    return m_plainForm.readOther(data, theirs);
+}
+
+void BookmarkFile::followForm(Level level)
+{
+    if (level == Level::Sealed) {
+        m_sealedForm.markUnlocked();
+        m_form = &m_sealedForm;
+    } else {
+        m_encryptedForm.markUnlocked();
+        m_form = &m_encryptedForm;
+    }
 }
 
 bool BookmarkFile::takeChangesOnDisk(const QString &target, SaveResult *result)
@@ -178,28 +161,23 @@ bool BookmarkFile::takeChangesOnDisk(const QString &target, SaveResult *result)
     BookmarkStore theirs;
     Level theirLevel = Level::Plain;
     switch (readOther(data, &theirs, &theirLevel)) {
-    case OtherRead::Read:
+    case BookmarkForm::OtherRead::Read:
         break;
-    case OtherRead::NeedsPassphrase:
+    case BookmarkForm::OtherRead::NeedsPassphrase:
         result->status = SaveResult::NeedsPassphrase;
         result->errorString = tr("Another console saved the bookmark file %1 %2 since this one read it. Enter "
                                  "its passphrase to save your changes together with theirs.")
                                   .arg(native(m_path), levelText(theirLevel));
         return false;
-    case OtherRead::Unreadable:
+    case BookmarkForm::OtherRead::Unreadable:
         refuseChangedFile(result, QString());
         return false;
     }
 
     // A stronger form another console chose stays, unless the user here
     // chose a weaker one after this run read the file.
-    if (theirLevel > writtenLevel() && !m_weakeningChosen) {
-        if (theirLevel == Level::Sealed) {
-            m_sealed = m_encrypted = m_passphraseKnown = true;
-        } else {
-            m_encrypted = m_passphraseKnown = true;
-        }
-    }
+    if (theirLevel > writtenLevel() && !m_weakeningChosen)
+        followForm(theirLevel);
     m_floor = qMax(m_floor, m_weakeningChosen ? writtenLevel() : theirLevel);
 
     BookmarkMerge::Result merged =
@@ -276,12 +254,10 @@ BookmarkFile::OutsideChange BookmarkFile::takeOutsideChanges()
     }
     BookmarkStore theirs;
     Level theirLevel = Level::Plain;
-    if (readOther(data, &theirs, &theirLevel) != OtherRead::Read)
+    if (readOther(data, &theirs, &theirLevel) != BookmarkForm::OtherRead::Read)
         return OutsideChange::Unreadable;
-    if (theirLevel > writtenLevel() && !m_weakeningChosen) {
-        m_sealed = theirLevel == Level::Sealed;
-        m_encrypted = m_passphraseKnown = true;
-    }
+    if (theirLevel > writtenLevel() && !m_weakeningChosen)
+        followForm(theirLevel);
     m_floor = qMax(m_floor, m_weakeningChosen ? writtenLevel() : theirLevel);
     // Unsaved changes here (none, unless a save failed) stay; where both
     // touched a record, this console's version waits for its next save,
@@ -341,7 +317,6 @@ QStringList BookmarkFile::protectCopies()
     QStringList weaker;
     const Level level = writtenLevel();
     QByteArray salt;
-    const SecureBytes *key = nullptr;
     for (const QString &copy : keptCopies()) {
         QByteArray data = readAll(copy, m_sizeLimit);
         const auto wipe = qScopeGuard([&data] { wipeBytes(data); });
@@ -352,16 +327,15 @@ QStringList BookmarkFile::protectCopies()
             weaker << copy;
             continue;
         }
-        if (!key) {
+        // One new salt, and so one key, for all copies.
+        if (salt.isEmpty())
             salt = SealedForm::newSalt();
-            key = sealedKey(salt, m_sealedParameters);
-        }
         QString error;
-        const QByteArray sealed = key ? SealedForm::seal(data, *key, salt, m_sealedParameters) : QByteArray();
+        const QByteArray sealed = m_sealedForm.sealCopy(data, salt);
         if (sealed.isEmpty() || !saveWhole(copy, sealed, &error))
             weaker << copy;
-        else if (!m_sealedSalts.contains(salt))
-            m_sealedSalts.append(salt);
+        else
+            m_sealedForm.rememberSalt(salt);
         faultPoint();
     }
     return weaker;
@@ -376,24 +350,4 @@ int BookmarkFile::removeCopies(const QStringList &copies)
             ++removed;
     }
     return removed;
-}
-
-BookmarkFile::CheckResult BookmarkFile::checkDigest(QByteArrayView data, const QByteArray &digest)
-{
-    CheckResult result = NoHeader;
-    forEachLine(data, [&](QByteArrayView line) {
-        if (line.isEmpty())
-            return true;
-        if (isHeader(line, kHeaderEncrypted)) {
-            BookmarkCipher cipher;
-            cipher.setKey(digest);
-            result = decodeLine(cipher, line.sliced(kHeaderLength)) == QByteArrayView(kBookmarkCheckText)
-                ? PassphraseCorrect
-                : PassphraseWrong;
-        } else if (isHeader(line, kHeaderPlain)) {
-            result = FileIsPlain;
-        }
-        return false;
-    });
-    return result;
 }

@@ -143,6 +143,7 @@ private Q_SLOTS:
     void lostHeaderLeavesFileLocked();
     void protectionChangeLeavesNoWeakerCopy_data();
     void protectionChangeLeavesNoWeakerCopy();
+    void newSealedPassphraseLeavesNoOldSeal();
     void hundredThousandEncryptedRoundTrip();
     void sizeLimitHoldsBothWays();
     void interruptedSavesAreRemoved();
@@ -1005,6 +1006,43 @@ void TestBookmarkFile::protectionChangeLeavesNoWeakerCopy()
             QCOMPARE(check.checkPassphrase(device, md5Digest(from.toUtf8())), int(BookmarkFile::PassphraseWrong));
     }
     QCOMPARE(readFile(backup()), readFile(path()));
+}
+
+// A sealed file given a new passphrase keeps no backup that the old one
+// opens: the file as it was is not copied, and the backup an earlier run
+// kept becomes a copy of the new file.
+void TestBookmarkFile::newSealedPassphraseLeavesNoOldSeal()
+{
+    BookmarkStore original;
+    fillExample(original);
+    {
+        BookmarkFile writer(original, path());
+        writer.setSealedParameters(SealedForm::cheapestParameters());
+        writer.setSealedPassphrase("old");
+        QCOMPARE(writer.saveBookmarks().status, BookmarkFile::SaveResult::Written);
+    }
+    {
+        // Read under the old passphrase, so the first save keeps a backup.
+        BookmarkStore store;
+        BookmarkFile again(store, path());
+        again.setSealedParameters(SealedForm::cheapestParameters());
+        QCOMPARE(again.loadBookmarks(promptWith(again, "old")), int(BookmarkFile::Loaded));
+        QCOMPARE(again.saveBookmarks().status, BookmarkFile::SaveResult::Written);
+        QVERIFY(QFile::exists(backup()));
+    }
+
+    BookmarkStore store;
+    BookmarkFile file(store, path());
+    QCOMPARE(file.loadBookmarks(promptWith(file, "old")), int(BookmarkFile::Loaded));
+    file.setSealedParameters(SealedForm::cheapestParameters());
+    file.setSealedPassphrase("new");
+    const BookmarkFile::SaveResult result = file.saveBookmarks();
+    QCOMPARE(result.status, BookmarkFile::SaveResult::Written);
+    QVERIFY(result.warning.isEmpty());
+    QCOMPARE(readFile(backup()), readFile(path()));
+    BookmarkStore unused;
+    BookmarkFile check(unused, backup());
+    QCOMPARE(check.checkSealedPassphrase("old"), int(BookmarkFile::PassphraseWrong));
 }
 
 // Far more bookmarks than anyone keeps are written and read back whole.
