@@ -336,8 +336,8 @@ bool BookmarkFile::confirmedBeforeWriting(SaveResult *result)
         m_pending = Pending::Weaker;
         result->status = SaveResult::NeedsConfirmation;
         result->errorString =
-            tr("The bookmark file %1 is %2, and this save would write it %3, which anyone who can read the "
-               "file can read.\n\nSet a passphrase first, or save it so anyway?")
+            tr("The bookmark file %1 was %2, and this save would write it %3, a weaker form.\n\n"
+               "Save it in the weaker form anyway?")
                 .arg(native(m_path), levelText(m_floor), levelText(writtenLevel()));
         return false;
     }

@@ -120,12 +120,12 @@ Save anyway moves it to %2 and saves the bookmarks shown now in its place.</sour
 Volba Přesto uložit jej přesune do %2 a na jeho místo uloží nyní zobrazené záložky.</translation>
     </message>
     <message>
-        <source>The bookmark file %1 is %2, and this save would write it %3, which anyone who can read the file can read.
+        <source>The bookmark file %1 was %2, and this save would write it %3, a weaker form.
 
-Set a passphrase first, or save it so anyway?</source>
-        <translation>Soubor záložek %1 je %2, ale po tomto uložení by byl %3 a mohl by jej přečíst každý, kdo má k souboru přístup pro čtení.
+Save it in the weaker form anyway?</source>
+        <translation>Soubor záložek %1 byl %2, ale po tomto uložení by byl %3, tedy ve slabší podobě.
 
-Chcete nejprve nastavit heslovou frázi, nebo jej přesto uložit takto?</translation>
+Přesto jej uložit ve slabší podobě?</translation>
     </message>
     <message>
         <source>Some texts are longer than a line of the bookmark file can hold and would be shortened:

@@ -119,12 +119,12 @@ Save anyway moves it to %2 and saves the bookmarks shown now in its place.</sour
 Trotzdem speichern verschiebt sie nach %2 und speichert an ihrer Stelle die jetzt angezeigten Lesezeichen.</translation>
     </message>
     <message>
-        <source>The bookmark file %1 is %2, and this save would write it %3, which anyone who can read the file can read.
+        <source>The bookmark file %1 was %2, and this save would write it %3, a weaker form.
 
-Set a passphrase first, or save it so anyway?</source>
-        <translation>Die Lesezeichendatei %1 ist %2, doch dieses Speichern würde sie %3 schreiben, sodass jeder, der die Datei lesen kann, auch ihren Inhalt lesen kann.
+Save it in the weaker form anyway?</source>
+        <translation>Die Lesezeichendatei %1 war %2, doch dieses Speichern würde sie %3 schreiben, also schwächer geschützt.
 
-Zuerst eine Passphrase setzen oder trotzdem so speichern?</translation>
+Trotzdem schwächer geschützt speichern?</translation>
     </message>
     <message>
         <source>Some texts are longer than a line of the bookmark file can hold and would be shortened:

@@ -119,12 +119,12 @@ Save anyway moves it to %2 and saves the bookmarks shown now in its place.</sour
 Enregistrer quand même le déplace vers %2 et enregistre à sa place les signets affichés maintenant.</translation>
     </message>
     <message>
-        <source>The bookmark file %1 is %2, and this save would write it %3, which anyone who can read the file can read.
+        <source>The bookmark file %1 was %2, and this save would write it %3, a weaker form.
 
-Set a passphrase first, or save it so anyway?</source>
-        <translation>Le fichier de signets %1 est %2, et cet enregistrement l&apos;écrirait %3, lisible par quiconque peut lire le fichier.
+Save it in the weaker form anyway?</source>
+        <translation>Le fichier de signets %1 était %2, et cet enregistrement l&apos;écrirait %3, une forme plus faible.
 
-Définir d&apos;abord une phrase secrète, ou l&apos;enregistrer quand même ainsi&#xa0;?</translation>
+L&apos;enregistrer quand même sous cette forme plus faible&#xa0;?</translation>
     </message>
     <message>
         <source>Some texts are longer than a line of the bookmark file can hold and would be shortened:

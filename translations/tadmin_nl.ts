@@ -119,12 +119,12 @@ Save anyway moves it to %2 and saves the bookmarks shown now in its place.</sour
 Toch opslaan verplaatst het naar %2 en slaat in de plaats ervan de bladwijzers op die nu getoond worden.</translation>
     </message>
     <message>
-        <source>The bookmark file %1 is %2, and this save would write it %3, which anyone who can read the file can read.
+        <source>The bookmark file %1 was %2, and this save would write it %3, a weaker form.
 
-Set a passphrase first, or save it so anyway?</source>
-        <translation>Het bladwijzerbestand %1 is %2, maar bij deze keer opslaan zou het %3 worden geschreven, leesbaar voor iedereen die het bestand kan lezen.
+Save it in the weaker form anyway?</source>
+        <translation>Het bladwijzerbestand %1 was %2, maar bij deze keer opslaan zou het %3 worden geschreven, een zwakkere vorm.
 
-Eerst een wachtwoordzin instellen, of het toch zo opslaan?</translation>
+Toch in de zwakkere vorm opslaan?</translation>
     </message>
     <message>
         <source>Some texts are longer than a line of the bookmark file can hold and would be shortened:

@@ -120,12 +120,12 @@ Save anyway moves it to %2 and saves the bookmarks shown now in its place.</sour
 Кнопка «Всё равно сохранить» переместит его в %2 и сохранит на его место показанные сейчас закладки.</translation>
     </message>
     <message>
-        <source>The bookmark file %1 is %2, and this save would write it %3, which anyone who can read the file can read.
+        <source>The bookmark file %1 was %2, and this save would write it %3, a weaker form.
 
-Set a passphrase first, or save it so anyway?</source>
-        <translation>Файл закладок %1 сейчас %2, а после этого сохранения он будет %3, и его сможет прочитать любой, у кого есть доступ к файлу на чтение.
+Save it in the weaker form anyway?</source>
+        <translation>Файл закладок %1 был %2, а после этого сохранения он будет %3, то есть защищён слабее.
 
-Сначала задать парольную фразу или всё равно сохранить так?</translation>
+Всё равно сохранить его в более слабом виде?</translation>
     </message>
     <message>
         <source>Some texts are longer than a line of the bookmark file can hold and would be shortened:

@@ -120,12 +120,12 @@ Save anyway moves it to %2 and saves the bookmarks shown now in its place.</sour
 Voľba Napriek tomu uložiť ho presunie do %2 a na jeho miesto uloží teraz zobrazené záložky.</translation>
     </message>
     <message>
-        <source>The bookmark file %1 is %2, and this save would write it %3, which anyone who can read the file can read.
+        <source>The bookmark file %1 was %2, and this save would write it %3, a weaker form.
 
-Set a passphrase first, or save it so anyway?</source>
-        <translation>Súbor záložiek %1 je %2, ale po tomto uložení by bol %3 a mohol by ho prečítať každý, kto má k súboru prístup na čítanie.
+Save it in the weaker form anyway?</source>
+        <translation>Súbor záložiek %1 bol %2, ale po tomto uložení by bol %3, teda v slabšej podobe.
 
-Chcete najprv nastaviť heslovú frázu, alebo ho napriek tomu uložiť takto?</translation>
+Predsa ho uložiť v slabšej podobe?</translation>
     </message>
     <message>
         <source>Some texts are longer than a line of the bookmark file can hold and would be shortened:
