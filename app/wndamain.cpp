@@ -569,6 +569,9 @@ void WndAMain::changeEvent(QEvent *event)
 
 void WndAMain::closeEvent(QCloseEvent *event)
 {
+    // Attempts still waiting for their servers end first, whatever asked
+    // for the close; then the plug-in windows are asked as always.
+    m_connect->abortAttempts();
     saveToolbars();
 
     const QList<QWidget *> windows = m_desktop->windows();

@@ -1,11 +1,11 @@
 // The texts are the main window's and are translated in its context.
 #include "connectworkflow.h"
 
+#include "connectattempt.h"
 #include "connectdialog.h"
 #include "connectfailure.h"
 #include "languages.h"
 #include "messagebox.h"
-#include "paintonlywait.h"
 #include "pluginmanager.h"
 #include "pluginregistry.h"
 #include "registrycache.h"
@@ -17,15 +17,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
-#include <QWindow>
-
-#include <chrono>
 
 #include <unistd.h>
 
@@ -95,12 +94,21 @@ void ConnectWorkflow::scanPlugins()
 
 void ConnectWorkflow::releaseProbe()
 {
-    // The worker holds its own reference, so the probe itself lives until its
-    // run has returned; abandon() closes whatever socket it opens.
-    if (m_probe) {
-        m_probe->abandon();
-        m_probe.reset();
-    }
+    abortAttempts();
+}
+
+void ConnectWorkflow::abortAttempts()
+{
+    // Each worker holds its own reference, so a probe lives until its run
+    // has returned; abandon() closes whatever socket it opens.
+    const QList<ConnectAttempt *> attempts = m_attempts;
+    for (ConnectAttempt *attempt : attempts)
+        attempt->abort();
+}
+
+int ConnectWorkflow::runningAttempts() const
+{
+    return int(m_attempts.size());
 }
 
 void ConnectWorkflow::releaseModules()
@@ -128,17 +136,31 @@ void ConnectWorkflow::connectThroughDialog(const std::function<void(ConnectDialo
     if (dialog.exec() != QDialog::Accepted)
         return;
 
-    const QString host = dialog.host();
-    const QString user = dialog.m_editUser->text();
-    const QString passwd = dialog.m_editPass->text();
-    const bool log = dialog.m_log;
+    ConnectRequest request;
+    request.hostText = dialog.host();
+    request.user = dialog.m_editUser->text();
+    request.passwd = dialog.m_editPass->text();
+    request.log = dialog.m_log;
+    request.fromDialog = true;
+    request.local = dialog.m_radioLocal->isChecked();
     // Each row carries its own section, so plug-ins that share an
     // application id each reach their own module.
-    const int section = dialog.selectedSection();
+    request.section = dialog.selectedSection();
 
-    m_lastModuleId = m_container.runInt(section, TovanKeys::Id);
+    m_lastModuleId = m_container.runInt(request.section, TovanKeys::Id);
     m_container.setInt(0, ConnectHistory::LastModule, m_lastModuleId, ConnectHistory::LastModulePath, true);
-    connectTo(section, host, user, passwd, log);
+    connectTo(request);
+}
+
+void ConnectWorkflow::askAgain(const ConnectRequest &request)
+{
+    connectThroughDialog([request](ConnectDialog &dialog) {
+        const int row = dialog.m_comboApp->findData(request.section);
+        if (row >= 0)
+            dialog.m_comboApp->setCurrentIndex(row);
+        dialog.setConnection(request.local, request.local ? QString() : request.hostText, request.user,
+                             request.passwd);
+    });
 }
 
 void ConnectWorkflow::connectRequested(int section)
@@ -181,28 +203,19 @@ void ConnectWorkflow::connectDirect()
 void ConnectWorkflow::connectTo(int section, const QString &hostText, const QString &user, const QString &passwd,
                                 bool log)
 {
-    if (m_connecting) {
-        // Started from inside an attempt (a timer that the splash's display
-        // flush ran): running it now would abandon the attempt's probe and
-        // hand its plug-in a closed socket, so it follows once this one ends.
-        QTimer::singleShot(0, this, [this, section, hostText, user, passwd, log] {
-            connectTo(section, hostText, user, passwd, log);
-        });
-        return;
-    }
-    m_connecting = true;
-    struct AttemptEnd
-    {
-        bool &connecting;
-        ~AttemptEnd() { connecting = false; }
-    } attemptEnd{m_connecting};
-    attempt(section, hostText, user, passwd, log);
+    ConnectRequest request;
+    request.section = section;
+    request.hostText = hostText;
+    request.user = user;
+    request.passwd = passwd;
+    request.log = log;
+    connectTo(request);
 }
 
-void ConnectWorkflow::attempt(int section, const QString &hostText, const QString &user, const QString &passwd,
-                              bool log)
+void ConnectWorkflow::connectTo(const ConnectRequest &request)
 {
-    QString host = hostText;
+    const int section = request.section;
+    QString host = request.hostText;
     QString port;
     const qsizetype colon = host.indexOf(QLatin1Char(':'));
     if (colon >= 0) {
@@ -214,83 +227,50 @@ void ConnectWorkflow::attempt(int section, const QString &hostText, const QStrin
 
     const bool splashWanted = m_container.getBool(0, QStringLiteral("show_plugin_splash"), true,
                                                   QStringLiteral("/Admin/show_plugin_splash"), true);
-    releaseProbe();
-
-    QLabel splash(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    splash.setObjectName(QStringLiteral("splash"));
     QPixmap image;
     int splashSize = 0;
     if (const char *bytes = m_container.getData(section, TovanKeys::SplashScreen, &splashSize))
         image.loadFromData(reinterpret_cast<const uchar *>(bytes), uint(splashSize), "PNG");
-    if (splashWanted) {
-        // Nothing but painting happens until the attempt ends, so the main
-        // window (just shown, on a command-line connection) is painted first.
-        if (m_window->isVisible()) {
-            PaintOnlyWait::run(std::chrono::milliseconds(1000),
-                               [this] { return m_window->windowHandle() && m_window->windowHandle()->isExposed(); });
-            m_window->repaint();
-        }
-        splash.setPixmap(image);
-        splash.resize(image.size());
-        splash.move(m_window->geometry().center() - QPoint(splash.width() / 2, splash.height() / 2));
-        splash.show();
-        splash.repaint();
-        PaintOnlyWait::run(std::chrono::milliseconds(0));
-    }
 
-    auto probe = std::make_shared<ServerProbe>(host, port);
-    m_probe = probe;
-    if (!splashWanted)
-        m_progress = new WndProgress(m_workspace, QCoreApplication::translate("WndAMain", "Connecting..."), true, true);
-    ServerProbe::startDetached(probe);
-    // The splash holds the screen for a second; the windows keep painting,
-    // everything else waits. A server still silent by then is waited for
-    // with the progress window, so the user sees the wait and can abort it.
-    if (splashWanted) {
-        PaintOnlyWait::run(std::chrono::milliseconds(1000));
-        if (!probe->done()) {
-            splash.hide();
-            m_progress = new WndProgress(m_workspace, QCoreApplication::translate("WndAMain", "Connecting..."), true, true);
-            m_progress->showNow();
-        }
-    }
-    if (!waitForProbe(probe))
-        return;
-    splash.hide();
-
-    if (!probe->m_ok) {
-        if (probe->m_oldLibrary)
-            ConsoleMessage::warning(m_window, QCoreApplication::translate("WndAMain", "Connection failed (server application runs old communication library)"));
-        else
-            showConnectionFailure(m_window, probe->m_error);
-        m_probe.reset();
-        return;
-    }
-    startMatchingPlugin(section, probe, host, port, user, passwd, log);
+    auto *attempt = new ConnectAttempt(request, host, port, splashWanted, image, m_window, m_workspace, this);
+    m_attempts.append(attempt);
+    QObject::connect(attempt, &ConnectAttempt::finished, this, &ConnectWorkflow::attemptFinished);
+    attempt->start();
 }
 
-bool ConnectWorkflow::waitForProbe(const std::shared_ptr<ServerProbe> &probe)
+void ConnectWorkflow::attemptFinished(ConnectAttempt *attempt, bool aborted)
 {
-    // The probe is bounded by its own time limit, so this loop ends. Each
-    // pass waits at most 5 ms and ends early when the worker is done, so a
-    // quick server is not kept waiting for the rest of a pass. A close
-    // request (the control socket, SIGTERM) ends the attempt and then the
-    // console: the progress window held back the main window's closing.
-    while (!probe->waitUntilDone(std::chrono::milliseconds(5))) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        const bool closing = m_closeRequested && m_closeRequested();
-        if (closing || (m_progress && m_progress->aborted())) {
-            if (m_progress)
-                m_progress->m_aborted = true; // gone at once, not after its minimum time
-            delete m_progress;
-            probe->abandon(); // stays recorded in m_probe until the next attempt
-            if (closing)
-                m_window->close();
-            return false;
-        }
+    m_attempts.removeOne(attempt);
+    attempt->deleteLater();
+    if (aborted)
+        return;
+    const std::shared_ptr<ServerProbe> probe = attempt->probe();
+    const ConnectRequest &request = attempt->request();
+    // The console is on its way out: nothing more is started or said.
+    if (m_closeRequested && m_closeRequested()) {
+        probe->abandon();
+        return;
     }
-    delete m_progress;
-    return true;
+    if (!probe->m_ok) {
+        if (probe->m_oldLibrary) {
+            ConsoleMessage::warning(m_window, QCoreApplication::translate("WndAMain", "Connection failed (server application runs old communication library)"));
+            return;
+        }
+        // A request from the connect dialog can be asked again from the
+        // failure dialog, filled in as it was.
+        std::function<void()> back;
+        if (request.fromDialog) {
+            QPointer<ConnectWorkflow> self(this);
+            back = [self, request] {
+                if (self)
+                    self->askAgain(request);
+            };
+        }
+        showConnectionFailure(m_window, probe->m_error, attempt->host(), attempt->port(), back);
+        return;
+    }
+    startMatchingPlugin(request.section, probe, attempt->host(), attempt->port(), request.user, request.passwd,
+                        request.log);
 }
 
 void ConnectWorkflow::startMatchingPlugin(int section, const std::shared_ptr<ServerProbe> &probe,
@@ -301,7 +281,6 @@ void ConnectWorkflow::startMatchingPlugin(int section, const std::shared_ptr<Ser
     const int match = findPluginSection(m_container, probe->m_appId, &versions);
     if (match == NoPluginSection) {
         probe->closeSocket();
-        m_probe.reset();
         ConsoleMessage::critical(m_window, QCoreApplication::translate("QObject",
             "No appropriate administration plugin found.\n"
             "Server requires major version %1, minor version %2, and Vextor version %3.")
@@ -320,7 +299,6 @@ void ConnectWorkflow::startMatchingPlugin(int section, const std::shared_ptr<Ser
     m_container.setRunString(module, TovanKeys::LastPasswd, passwd);
     m_container.setRunBool(module, TovanKeys::LastLog, log);
     m_container.setAddress(module, TovanKeys::LastSocket, quintptr(socket));
-    m_probe.reset();
 
     // A socket that no plug-in took is closed rather than leaked.
     if (!startPlugin(module, instance)) {

@@ -5,6 +5,7 @@
 // window owns one and forwards its connect slots to it.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -12,13 +13,14 @@
 #include <functional>
 #include <memory>
 
+class ConnectAttempt;
 class ConnectDialog;
+struct ConnectRequest;
 class PluginManager;
 class KontContainer;
 class QWidget;
 class ServerProbe;
 class UnloadCountdown;
-class WndProgress;
 
 class ConnectWorkflow : public QObject
 {
@@ -26,8 +28,7 @@ class ConnectWorkflow : public QObject
 
 public:
     // window is the main window: parent of the messages, centre of the
-    // splash, closed when a close request ends an attempt. workspace holds
-    // the progress window.
+    // splash. workspace holds the progress windows.
     ConnectWorkflow(KontContainer &container, QWidget *window, QWidget *workspace);
     ~ConnectWorkflow() override;
 
@@ -41,8 +42,8 @@ public:
     static void setUnloadDelay(int delayMs);
     static int unloadDelay();
 
-    // Answers whether the console has been asked to close; an attempt in
-    // progress then ends and closes the window.
+    // Answers whether the console has been asked to close; an attempt that
+    // ends then leads to nothing more (no plug-in, no message).
     void setCloseRequested(std::function<bool()> closeRequested);
 
     void scanPlugins();
@@ -51,7 +52,10 @@ public:
     // The connect dialog, then an attempt with what the user gave. prepare,
     // when given, fills the dialog in before it shows.
     void connectThroughDialog(const std::function<void(ConnectDialog &)> &prepare = {});
+    // Starts an attempt beside those already running and returns; a server
+    // that answers at once has its plug-in started before the return.
     void connectTo(int section, const QString &hostText, const QString &user, const QString &passwd, bool log);
+    void connectTo(const ConnectRequest &request);
     // With the request values a plug-in left in its section.
     void connectRequested(int section);
     // The pending direct connection from the command line.
@@ -63,14 +67,19 @@ public:
     void pluginClosed(int section);
     // Unloads every module waiting for it now.
     void removeWaitingModules();
-    // For the end of the run: the probe and the module handles go.
+    // Ends every running attempt without a word (the console closes): the
+    // probes are abandoned, their progress windows go.
+    void abortAttempts();
+    // The attempts still waiting for their servers.
+    int runningAttempts() const;
+    // For the end of the run: the probes and the module handles go.
     void releaseProbe();
     void releaseModules();
 
 private:
-    void attempt(int section, const QString &hostText, const QString &user, const QString &passwd, bool log);
-    // False when the attempt ended while waiting (aborted or closing).
-    bool waitForProbe(const std::shared_ptr<ServerProbe> &probe);
+    void attemptFinished(ConnectAttempt *attempt, bool aborted);
+    // The connect dialog again, filled in with what the failed request held.
+    void askAgain(const ConnectRequest &request);
     void startMatchingPlugin(int section, const std::shared_ptr<ServerProbe> &probe, const QString &host,
                              const QString &port, const QString &user, const QString &passwd, bool log);
     bool startPlugin(int section, int instance);
@@ -82,17 +91,13 @@ private:
     QWidget *m_window;
     QWidget *m_workspace;
     std::function<bool()> m_closeRequested;
-    QPointer<WndProgress> m_progress;
-    std::shared_ptr<ServerProbe> m_probe;
+    QList<ConnectAttempt *> m_attempts;
     int m_lastModuleId = 0;
     int m_reqId = 0;
     QString m_reqHost;
     QString m_reqPort;
     QString m_reqUser;
     QString m_reqPasswd;
-    // An attempt is between its start and its end. The splash's display flush
-    // runs pending timers, so a reconnect request can arrive meanwhile.
-    bool m_connecting = false;
     // Each module's countdown from its last instance's end to its unload.
     UnloadCountdown *m_unloadCountdown = nullptr;
 };

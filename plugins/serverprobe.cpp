@@ -139,8 +139,10 @@ quint16 ServerProbe::portFromText(const QString &text)
 
 void ServerProbe::fail(int error, int fd)
 {
-    if (fd >= 0)
+    if (fd >= 0) {
+        forgetSocket();
         ::close(fd);
+    }
     m_error = error;
     m_socket = 0;
     m_ok = false;
@@ -192,9 +194,26 @@ void ServerProbe::run()
         }
         fd = moved;
     }
+    {
+        // Known to abandon() from here on, so an abort cuts the wait short.
+        std::lock_guard<std::mutex> lock(m_socketMutex);
+        m_activeSocket = fd;
+    }
+    if (m_state.load(std::memory_order_acquire) & Abandoned) {
+        fail(ErrorReset, fd);
+        finish();
+        return;
+    }
 
     if (const int error = connectWithin(fd, address, deadline)) {
         fail(error, fd);
+        finish();
+        return;
+    }
+    // Abandoned while connecting: shutting down a socket that is not yet
+    // connected does not wake the worker, so it looks for itself.
+    if (m_state.load(std::memory_order_acquire) & Abandoned) {
+        fail(ErrorReset, fd);
         finish();
         return;
     }
@@ -206,6 +225,7 @@ void ServerProbe::run()
         return;
     }
     if (library <= 14) {
+        forgetSocket();
         ::close(fd);
         m_socket = 0;
         m_oldLibrary = true;
@@ -232,9 +252,16 @@ void ServerProbe::run()
         finish();
         return;
     }
+    forgetSocket();
     m_socket = fd;
     m_ok = true;
     finish();
+}
+
+void ServerProbe::forgetSocket()
+{
+    std::lock_guard<std::mutex> lock(m_socketMutex);
+    m_activeSocket = -1;
 }
 
 void ServerProbe::finish()
@@ -288,8 +315,20 @@ void ServerProbe::closeSocket()
 void ServerProbe::abandon()
 {
     const unsigned before = m_state.fetch_or(Abandoned, std::memory_order_acq_rel);
-    if (before & Finished)
+    if (before & Finished) {
         releaseSocket();
+        return;
+    }
+    // A worker waiting for the greeting wakes up at once: the shut-down
+    // socket reads as closed, the run fails and closes it, so the server
+    // sees the console leave now rather than at the time limit. The lock
+    // keeps the descriptor from being closed (and its number reused)
+    // meanwhile. A connect still in progress is not cut short this way: the
+    // worker notices the abandon once the connect is over (answered, or at
+    // the time limit).
+    std::lock_guard<std::mutex> lock(m_socketMutex);
+    if (m_activeSocket >= 0)
+        ::shutdown(m_activeSocket, SHUT_RDWR);
 }
 
 void ServerProbe::startDetached(std::shared_ptr<ServerProbe> probe)

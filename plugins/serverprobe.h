@@ -58,6 +58,7 @@ public:
     // closeSocket(): nobody wants it; close it now. Call only after done().
     // abandon(): the attempt was aborted; the socket is closed as soon as
     //   run() has finished, whether it finishes before or after this call.
+    //   A run waiting for the greeting is woken and finishes at once.
     //   Safe to call from any thread while run() is still in progress.
     int takeSocket();
     void closeSocket();
@@ -95,8 +96,13 @@ private:
     void fail(int error, int fd);
     void finish();
     void releaseSocket();
+    void forgetSocket();
 
     std::atomic<unsigned> m_state{0};
+    // The socket run() is connecting or reading on, -1 when none; abandon()
+    // shuts it down to wake the worker.
+    std::mutex m_socketMutex;
+    int m_activeSocket = -1;
     // m_done is set under this mutex, so a waiter cannot miss the wake-up.
     std::mutex m_doneMutex;
     std::condition_variable m_doneChanged;

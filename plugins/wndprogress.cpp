@@ -6,6 +6,7 @@
 #include <QBitmap>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -70,19 +71,10 @@ WndProgress::WndProgress(QWidget *parent, const QString &text, bool center, bool
     connect(m_timer, &QTimer::timeout, this, &WndProgress::slotTimer);
     resize(220, 102);
     m_timer->start(TickInterval);
-    qApp->installEventFilter(this);
 }
 
 WndProgress::~WndProgress()
 {
-    // A window that has appeared stays up until a second after its creation,
-    // so it never just flickers. Our own timer wakes the loop every 50 ms, so
-    // waiting for events cannot block for longer than that.
-    if (!m_aborted && m_ticks >= ShowTick && m_ticks < MinimumTicks) {
-        while (m_ticks < MinimumTicks)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    qApp->removeEventFilter(this);
     delete m_timer;
     delete txtLabel;
     delete txtPixmap;
@@ -99,19 +91,51 @@ void WndProgress::slotTimer()
             picture.setMask(picture.createHeuristicMask(true));
         txtPixmap->setPixmap(picture);
     }
-    if (m_ticks++ == ShowTick - 1 && m_center) {
-        centerOnReference();
-        show();
-        raise();
+    if (m_ticks++ == ShowTick - 1 && m_center && !m_finishing)
+        appear();
+    if (m_finishing && m_ticks >= MinimumTicks) {
+        m_timer->stop();
+        deleteLater();
     }
+}
+
+void WndProgress::appear()
+{
+    centerOnReference();
+    show();
+    raise();
+    // Abort takes the focus, so Escape reaches the window that just appeared.
+    btnAbort->setFocus(Qt::OtherFocusReason);
+}
+
+void WndProgress::finish()
+{
+    if (m_finishing)
+        return;
+    m_finishing = true;
+    if (!m_aborted && isVisible() && m_ticks >= ShowTick && m_ticks < MinimumTicks)
+        return; // slotTimer deletes it at the minimum tick
+    hide();
+    // Out of its parent's children at once: whoever looks for a waiting
+    // window no longer finds it.
+    setParent(nullptr);
+    m_timer->stop();
+    deleteLater();
+}
+
+void WndProgress::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && btnAbort->isEnabled() && !m_aborted) {
+        slotAbort();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void WndProgress::showNow()
 {
     m_ticks = qMax(m_ticks, ShowTick);
-    centerOnReference();
-    show();
-    raise();
+    appear();
 }
 
 void WndProgress::centerOnReference()
@@ -130,46 +154,9 @@ void WndProgress::centerOnReference()
 
 void WndProgress::slotAbort()
 {
-    Q_EMIT signalAborted();
+    if (m_aborted)
+        return;
     m_aborted = true;
     hide();
-}
-
-bool WndProgress::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == this || watched->parent() == this)
-        return false;
-    for (const QObject *o = watched; o; o = o->parent()) {
-        if (o->property(PassThroughProperty).toBool())
-            return false;
-    }
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::Paint:
-    // Painting a child widget goes through its top-level window's update
-    // request; a dropped layout request or deferred delete never comes back,
-    // and layouts forget a deleted widget only through its child-removed
-    // notice. None of these carries input.
-    case QEvent::UpdateRequest:
-    case QEvent::UpdateLater:
-    case QEvent::LayoutRequest:
-    case QEvent::DeferredDelete:
-    case QEvent::ChildAdded:
-    case QEvent::ChildPolished:
-    case QEvent::ChildRemoved:
-        return false;
-    case QEvent::Close:
-        // An unhandled close event counts as accepted; refuse it explicitly.
-        event->ignore();
-        return true;
-    default:
-        break;
-    }
-    // Input from the window system reaches a native window first and is
-    // passed on to the widget underneath, where it is swallowed; letting the
-    // window through is what keeps the Abort button working.
-    if (watched->isWindowType())
-        return false;
-    return true;
+    Q_EMIT signalAborted();
 }

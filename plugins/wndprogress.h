@@ -1,11 +1,13 @@
 // The small frame shown while a connection attempt waits for the server: a
-// message, an animation and an Abort button. While it exists it keeps the
-// rest of the application from receiving input.
+// message, an animation and an Abort button (Escape in the window aborts
+// too). The rest of the console stays usable beside it, and several can be
+// up at once, one per attempt.
 #pragma once
 
 #include <QFrame>
 
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -22,17 +24,20 @@ public:
     WndProgress(QWidget *parent, const QString &text, bool center, bool abortEnabled);
     ~WndProgress() override;
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
     bool aborted() const { return m_aborted; }
     // Centres and shows the window now rather than at the ninth tick, for a
     // wait that has already lasted (behind a splash); it then stays up for
     // its minimum time like a window shown by its timer.
     void showNow();
+    // The wait is over: a window that has appeared stays up until a second
+    // after its creation, so it never just flickers, and then deletes itself;
+    // any other (aborted, never shown, or up long enough) is hidden at once
+    // and deleted from the event loop.
+    void finish();
 
-    // Objects with this property set to true, and their children, still get
-    // their events while the window filters the application's: a request to
-    // close the console must end the wait.
+    // Marks objects that must keep their input whatever window waits; the
+    // window no longer holds input back from anything, so it is only read by
+    // code that still sets it.
     static constexpr const char *PassThroughProperty = "tovan_pass_through";
     int ticks() const { return m_ticks; }
 
@@ -47,12 +52,16 @@ public:
 Q_SIGNALS:
     void signalAborted();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private Q_SLOTS:
     void slotTimer();
     void slotAbort();
 
 private:
     void centerOnReference();
+    void appear();
 
     QHBoxLayout *m_layout;
     QVBoxLayout *m_textLayout;
@@ -60,6 +69,7 @@ private:
     QTimer *m_timer;
     int m_ticks = 0;
     int m_frame = 0;
+    bool m_finishing = false;
 
 public:
     // Set once the user has pressed Abort; the owner then destroys the window.

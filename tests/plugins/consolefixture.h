@@ -6,6 +6,7 @@
 #include "greetingserver.h"
 #include "tovantest.h"
 
+#include "connectworkflow.h"
 #include "messagebox.h"
 #include "wndamain.h"
 #include "tovan/kontcontainer.h"
@@ -58,15 +59,29 @@ public:
     bool removeModule(const QString &name) { return QFile::remove(m_dir.filePath(name)); }
 
     // Connects through the core with the progress window (or the splash,
-    // when the settings ask for it) exactly as the connect dialog does.
+    // when the settings ask for it) exactly as the connect dialog does, and
+    // waits until every attempt has ended: attempts run beside the console,
+    // so the call itself returns before a slow one ends.
     void connect(const QString &hostText, int section = 10000, const QString &user = QStringLiteral("admin"),
                  const QString &passwd = QStringLiteral("secret"), bool log = false)
+    {
+        start(hostText, section, user, passwd, log);
+        waitForAttempts();
+    }
+
+    // Starts an attempt and returns at once.
+    void start(const QString &hostText, int section = 10000, const QString &user = QStringLiteral("admin"),
+               const QString &passwd = QStringLiteral("secret"), bool log = false)
     {
         QString host = hostText;
         QString u = user;
         QString p = passwd;
         m_window->actionConnect(section, host, u, p, log);
     }
+
+    ConnectWorkflow &workflow() { return *m_window->findChild<ConnectWorkflow *>(); }
+    int running() { return workflow().runningAttempts(); }
+    void waitForAttempts() { QTRY_VERIFY_WITH_TIMEOUT(running() == 0, 30000); }
 
     int trace(QLatin1String key) { return c().runInt(FixtureTrace::Section, key); }
     int value(int section, QLatin1String key) { return c().runInt(section, key); }

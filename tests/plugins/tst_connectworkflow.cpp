@@ -418,8 +418,7 @@ private Q_SLOTS:
     }
 
     // Abort ends the attempt without a word. The abandoned probe closes its
-    // socket once it finishes, whether it then fails or succeeds, and the
-    // next attempt is unaffected.
+    // socket, and the next attempt is unaffected.
     void abort_data()
     {
         QTest::addColumn<bool>("answersLate");
@@ -446,7 +445,8 @@ private Q_SLOTS:
         QVERIFY(!console.window().desktop()->findChild<WndProgress *>());
         QCOMPARE(console.value(0, TovanKeys::Instances), 20000);
         QCOMPARE(server.accepted(), 1);
-        QCOMPARE(server.closedByClient(), 0); // the probe is still waiting
+        // The abort wakes the probe, which closes its socket (a late greeting
+        // finds it closed); the time limit is not waited for.
         QTRY_COMPARE_WITH_TIMEOUT(server.closedByClient(), 1, 5000);
         QCOMPARE(console.trace(FixtureTrace::Calls), 0);
 
@@ -522,28 +522,28 @@ private Q_SLOTS:
         QCOMPARE(console.trace(FixtureTrace::Calls), 0);
     }
 
-    // The splash's display flush runs pending timers. A connection request
-    // among them waits for the attempt in progress instead of cutting in and
-    // leaving that attempt's plug-in with a closed socket.
-    void requestDuringSplashWaits()
+    // A request made while an attempt shows its splash runs beside it: both
+    // plug-ins start, each with its own socket positioned after the greeting,
+    // neither cutting the other short.
+    void requestDuringSplashRunsBeside()
     {
         store().setValue(QStringLiteral("Admin/show_plugin_splash"), true);
         store().sync();
         GreetingServer first(goodGreeting());
         GreetingServer second(goodGreeting());
         Console console({QStringLiteral("good.dll")});
-        QTimer::singleShot(0, &console.window(), [&] { console.connect(QStringLiteral("127.0.0.1:") + second.portText()); });
+        QTimer::singleShot(0, &console.window(), [&] { console.start(QStringLiteral("127.0.0.1:") + second.portText()); });
         console.connect(QStringLiteral("127.0.0.1:") + first.portText());
+        console.waitForAttempts();
 
         QCOMPARE(texts(), QStringList());
-        QCOMPARE(console.trace(FixtureTrace::Calls), 1);
-        QCOMPARE(console.text(10000, TovanKeys::LastPort), first.portText());
-        QCOMPARE(console.trace(FixtureTrace::NextByte), int(NextByte));
-
-        QTRY_COMPARE(console.trace(FixtureTrace::Calls), 2);
+        QCOMPARE(console.trace(FixtureTrace::Calls), 2);
         QCOMPARE(console.text(10000, TovanKeys::LastPort), second.portText());
         QCOMPARE(console.trace(FixtureTrace::NextByte), int(NextByte));
         QCOMPARE(console.trace(FixtureTrace::LastInstance), 20001);
+        // Each plug-in owned its socket and closed it.
+        QTRY_COMPARE(first.closedByClient(), 1);
+        QTRY_COMPARE(second.closedByClient(), 1);
     }
 };
 

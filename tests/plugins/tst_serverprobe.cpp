@@ -239,8 +239,9 @@ private Q_SLOTS:
         QCOMPARE(probe.takeSocket(), 0);
     }
 
-    // An aborted attempt: its socket is closed once the worker is done,
-    // whichever comes first, and the probe lives until the worker lets go.
+    // An aborted attempt: a run still waiting stops short (no greeting,
+    // nothing left open), a finished one has its socket closed, and the
+    // probe lives until the worker lets go.
     void abandonClosesSocket_data()
     {
         QTest::addColumn<bool>("beforeFinish");
@@ -271,6 +272,18 @@ private Q_SLOTS:
         }
         if (!keepReference)
             probe.reset();
+        if (beforeFinish) {
+            if (probe) {
+                QTRY_VERIFY(probe->done());
+                QVERIFY(!probe->m_ok); // cut short before the server's greeting
+                QCOMPARE(probe->takeSocket(), 0);
+                probe.reset();
+            }
+            QTRY_VERIFY(watch.expired());
+            QTest::qWait(300); // past the server's delay
+            QTRY_COMPARE(server.closedByClient(), server.accepted());
+            return;
+        }
         QTRY_COMPARE(server.closedByClient(), 1);
         if (probe) {
             QTRY_VERIFY(probe->done());

@@ -29,8 +29,8 @@ bool runUntilTick(const WndProgress &w, int n)
     return w.ticks() == n;
 }
 
-// Records what every tick of a window sees, including the ticks that run
-// inside its destructor.
+// Records what every tick of a window sees, including the ticks it lingers
+// for after finish().
 struct TickLog {
     int lastTick = 0;
     bool everVisible = false;
@@ -81,7 +81,8 @@ private Q_SLOTS:
     void destruction_data();
     void destruction();
     void abortEmitsAndHides();
-    void blocksTheRestOfTheApplication();
+    void leavesTheRestUsable();
+    void escapeAborts();
 };
 
 void TestWndProgress::construction()
@@ -186,7 +187,9 @@ void TestWndProgress::destruction()
         QVERIFY(w->aborted());
     }
     log.destroyedAt = w->ticks();
-    delete w;
+    QPointer<WndProgress> guard(w);
+    w->finish();
+    QTRY_VERIFY(guard.isNull());
 
     QCOMPARE(log.lastTick, lastTick);
     QCOMPARE(log.everVisible, everVisible);
@@ -211,7 +214,9 @@ void TestWndProgress::abortEmitsAndHides()
     QVERIFY(!w.isVisible());
 }
 
-void TestWndProgress::blocksTheRestOfTheApplication()
+// Beside the window, the rest of the application takes clicks, keys, its
+// menus and a close request as if it were not there.
+void TestWndProgress::leavesTheRestUsable()
 {
     QMainWindow main;
     QMenu *fileMenu = main.menuBar()->addMenu(QStringLiteral("&File"));
@@ -227,7 +232,6 @@ void TestWndProgress::blocksTheRestOfTheApplication()
     main.resize(640, 480);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    edit->setFocus();
     QSignalSpy otherClicked(other, &QPushButton::clicked);
 
     auto *w = new WndProgress(central, QStringLiteral("Connecting..."), true, true);
@@ -236,39 +240,44 @@ void TestWndProgress::blocksTheRestOfTheApplication()
     QVERIFY(runUntilTick(*w, 9));
     QVERIFY(w->isVisible());
 
-    // Straight to the widget, and as the window system delivers it: through
-    // the native window first.
-    QTest::mouseClick(other, Qt::LeftButton);
-    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, other->mapTo(&main, other->rect().center()));
-    QCOMPARE(otherClicked.count(), 0);
-
-    QTest::keyClicks(edit, QStringLiteral("abc"));
-    QCOMPARE(edit->text(), QString());
-
-    const QPoint fileAt = main.menuBar()->actionGeometry(fileMenu->menuAction()).center();
-    QTest::mouseClick(main.menuBar(), Qt::LeftButton, {}, fileAt);
-    QVERIFY(!fileMenu->isVisible());
-    QCOMPARE(QApplication::activePopupWidget(), nullptr);
-
-    // A close request is refused, not silently accepted.
-    QVERIFY(!main.close());
-    QVERIFY(main.isVisible());
-
-    // The window itself keeps repainting as its animation runs.
-    QTRY_VERIFY(paints.count >= 2);
-
-    QPointer<WndProgress> guard(w);
-    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
-                      w->btnAbort->mapTo(&main, w->btnAbort->rect().center()));
-    QVERIFY(w->aborted());
-    delete w;
-    QVERIFY(guard.isNull());
-
-    // With the window gone the application responds again.
     QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, other->mapTo(&main, other->rect().center()));
     QCOMPARE(otherClicked.count(), 1);
+    edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("abc"));
     QCOMPARE(edit->text(), QStringLiteral("abc"));
+    QTRY_VERIFY(paints.count >= 2); // its animation goes on meanwhile
+    QVERIFY(!w->aborted());
+
+    QPointer<WndProgress> guard(w);
+    QVERIFY(main.close());
+    QVERIFY(!main.isVisible());
+    QVERIFY(!w->aborted());
+    delete w;
+}
+
+// Escape in the window aborts it, once; with Abort disabled it does nothing.
+void TestWndProgress::escapeAborts()
+{
+    QWidget parent;
+    parent.resize(400, 300);
+    parent.show();
+    WndProgress w(&parent, QStringLiteral("Connecting..."), true, true);
+    QSignalSpy aborted(&w, &WndProgress::signalAborted);
+    QVERIFY(runUntilTick(w, 9));
+    QVERIFY(w.isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.btnAbort); // Escape reaches it at once
+
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QCOMPARE(aborted.count(), 1);
+    QVERIFY(w.aborted());
+    QVERIFY(!w.isVisible());
+
+    WndProgress fixed(&parent, QStringLiteral("Connecting..."), true, false);
+    QSignalSpy notAborted(&fixed, &WndProgress::signalAborted);
+    QTest::keyClick(&fixed, Qt::Key_Escape);
+    QCOMPARE(notAborted.count(), 0);
+    QVERIFY(!fixed.aborted());
 }
 
 TOVAN_TEST_MAIN(TestWndProgress)
