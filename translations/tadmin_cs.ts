@@ -711,6 +711,106 @@ Server vyžaduje hlavní verzi %1, vedlejší verzi %2 a verzi Vextor %3.</trans
 - zadali jste chybný název hostitele
 - jmenný server není z tohoto počítače dostupný</translation>
     </message>
+    <message>
+        <source>Possible reasons:
+- this computer has run out of network connections or open files; close some sessions or programs and try again</source>
+        <translation>Možné příčiny:
+- tomuto počítači došla síťová připojení nebo otevřené soubory; zavřete některé relace nebo programy a zkuste to znovu</translation>
+    </message>
+    <message>
+        <source>the attempt was interrupted</source>
+        <translation>pokus byl přerušen</translation>
+    </message>
+    <message>
+        <source>bad socket descriptor</source>
+        <translation>neplatný deskriptor soketu</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>přístup odepřen</translation>
+    </message>
+    <message>
+        <source>bad address</source>
+        <translation>neplatná adresa</translation>
+    </message>
+    <message>
+        <source>invalid argument</source>
+        <translation>neplatný argument</translation>
+    </message>
+    <message>
+        <source>too many open files</source>
+        <translation>příliš mnoho otevřených souborů</translation>
+    </message>
+    <message>
+        <source>address family not supported</source>
+        <translation>rodina adres není podporována</translation>
+    </message>
+    <message>
+        <source>address already in use</source>
+        <translation>adresa je již používána</translation>
+    </message>
+    <message>
+        <source>address not available</source>
+        <translation>adresa není k dispozici</translation>
+    </message>
+    <message>
+        <source>the network is down</source>
+        <translation>síť je mimo provoz</translation>
+    </message>
+    <message>
+        <source>the network is unreachable</source>
+        <translation>síť je nedostupná</translation>
+    </message>
+    <message>
+        <source>the network dropped the connection</source>
+        <translation>síť ukončila spojení</translation>
+    </message>
+    <message>
+        <source>the connection was aborted</source>
+        <translation>spojení bylo přerušeno</translation>
+    </message>
+    <message>
+        <source>no buffer space available</source>
+        <translation>nedostatek místa ve vyrovnávací paměti</translation>
+    </message>
+    <message>
+        <source>the socket is not connected</source>
+        <translation>soket není připojen</translation>
+    </message>
+    <message>
+        <source>the host is down</source>
+        <translation>hostitel je mimo provoz</translation>
+    </message>
+    <message>
+        <source>the host is unreachable</source>
+        <translation>hostitel je nedostupný</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before its greeting was complete (connection reset, error code %1).</source>
+        <translation>Server ukončil spojení dříve, než dokončil úvodní zprávu (spojení resetováno, kód chyby %1).</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- the program on that port is not the server application
+- the server application ended or refused the client while connecting
+- a firewall or proxy along the network path cut the connection</source>
+        <translation>Možné příčiny:
+- program na tomto portu není serverová aplikace
+- serverová aplikace se během připojování ukončila nebo klienta odmítla
+- firewall nebo proxy na síťové cestě spojení přerušil</translation>
+    </message>
+    <message>
+        <source>Connection has failed: %1 (error code %2).</source>
+        <translation>Připojení se nezdařilo: %1 (kód chyby %2).</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the server application at %1:%2.</source>
+        <translation>K serverové aplikaci na %1:%2 se nepodařilo připojit.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zpět</translation>
+    </message>
 </context>
 <context>
     <name>QuickConnect</name>
@@ -1212,8 +1312,8 @@ Nastavit heslo a zkrátit je?</translation>
         </translation>
     </message>
     <message>
-        <source>Connecting...</source>
-        <translation>Připojování...</translation>
+        <source>Connecting to %1:%2...</source>
+        <translation>Připojování k %1:%2...</translation>
     </message>
 </context>
 <context>

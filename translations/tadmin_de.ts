@@ -709,6 +709,106 @@ Der Server erfordert die Hauptversion %1, die Nebenversion %2 und die Vextor-Ver
 - Sie haben einen falschen Hostnamen eingegeben
 - der Namensserver ist von diesem Computer aus nicht erreichbar</translation>
     </message>
+    <message>
+        <source>Possible reasons:
+- this computer has run out of network connections or open files; close some sessions or programs and try again</source>
+        <translation>Mögliche Ursachen:
+- diesem Computer sind die Netzwerkverbindungen oder offenen Dateien ausgegangen; schließen Sie einige Sitzungen oder Programme und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>the attempt was interrupted</source>
+        <translation>der Versuch wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>bad socket descriptor</source>
+        <translation>ungültiger Socket-Deskriptor</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>bad address</source>
+        <translation>ungültige Adresse</translation>
+    </message>
+    <message>
+        <source>invalid argument</source>
+        <translation>ungültiges Argument</translation>
+    </message>
+    <message>
+        <source>too many open files</source>
+        <translation>zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>address family not supported</source>
+        <translation>Adressfamilie nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>address already in use</source>
+        <translation>Adresse wird bereits verwendet</translation>
+    </message>
+    <message>
+        <source>address not available</source>
+        <translation>Adresse nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>the network is down</source>
+        <translation>das Netzwerk ist ausgefallen</translation>
+    </message>
+    <message>
+        <source>the network is unreachable</source>
+        <translation>das Netzwerk ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the network dropped the connection</source>
+        <translation>das Netzwerk hat die Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>the connection was aborted</source>
+        <translation>die Verbindung wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>no buffer space available</source>
+        <translation>kein Pufferspeicher verfügbar</translation>
+    </message>
+    <message>
+        <source>the socket is not connected</source>
+        <translation>der Socket ist nicht verbunden</translation>
+    </message>
+    <message>
+        <source>the host is down</source>
+        <translation>der Host ist ausgefallen</translation>
+    </message>
+    <message>
+        <source>the host is unreachable</source>
+        <translation>der Host ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before its greeting was complete (connection reset, error code %1).</source>
+        <translation>Der Server hat die Verbindung geschlossen, bevor seine Begrüßung vollständig war (Verbindung zurückgesetzt, Fehlercode %1).</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- the program on that port is not the server application
+- the server application ended or refused the client while connecting
+- a firewall or proxy along the network path cut the connection</source>
+        <translation>Mögliche Ursachen:
+- das Programm an diesem Port ist nicht die Serveranwendung
+- die Serveranwendung wurde während des Verbindens beendet oder hat den Client abgewiesen
+- eine Firewall oder ein Proxy auf dem Netzwerkpfad hat die Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>Connection has failed: %1 (error code %2).</source>
+        <translation>Die Verbindung ist fehlgeschlagen: %1 (Fehlercode %2).</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the server application at %1:%2.</source>
+        <translation>Die Verbindung zur Serveranwendung auf %1:%2 konnte nicht hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
 </context>
 <context>
     <name>QuickConnect</name>
@@ -1208,8 +1308,8 @@ Passphrase setzen und sie kürzen?</translation>
         </translation>
     </message>
     <message>
-        <source>Connecting...</source>
-        <translation>Verbindung wird hergestellt...</translation>
+        <source>Connecting to %1:%2...</source>
+        <translation>Verbindung zu %1:%2 wird hergestellt...</translation>
     </message>
 </context>
 <context>

@@ -709,6 +709,106 @@ Le serveur requiert la version majeure %1, la version mineure %2 et la version V
 - vous avez saisi un nom d&apos;hôte erroné
 - le serveur de noms n&apos;est pas joignable depuis cet ordinateur</translation>
     </message>
+    <message>
+        <source>Possible reasons:
+- this computer has run out of network connections or open files; close some sessions or programs and try again</source>
+        <translation>Causes possibles&#xa0;:
+- cet ordinateur n&apos;a plus de connexions réseau ou de fichiers ouverts disponibles&#xa0;; fermez des sessions ou des programmes, puis réessayez</translation>
+    </message>
+    <message>
+        <source>the attempt was interrupted</source>
+        <translation>la tentative a été interrompue</translation>
+    </message>
+    <message>
+        <source>bad socket descriptor</source>
+        <translation>descripteur de socket incorrect</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>bad address</source>
+        <translation>adresse incorrecte</translation>
+    </message>
+    <message>
+        <source>invalid argument</source>
+        <translation>argument non valide</translation>
+    </message>
+    <message>
+        <source>too many open files</source>
+        <translation>trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>address family not supported</source>
+        <translation>famille d&apos;adresses non prise en charge</translation>
+    </message>
+    <message>
+        <source>address already in use</source>
+        <translation>adresse déjà utilisée</translation>
+    </message>
+    <message>
+        <source>address not available</source>
+        <translation>adresse non disponible</translation>
+    </message>
+    <message>
+        <source>the network is down</source>
+        <translation>le réseau est hors service</translation>
+    </message>
+    <message>
+        <source>the network is unreachable</source>
+        <translation>le réseau est inaccessible</translation>
+    </message>
+    <message>
+        <source>the network dropped the connection</source>
+        <translation>le réseau a interrompu la connexion</translation>
+    </message>
+    <message>
+        <source>the connection was aborted</source>
+        <translation>la connexion a été abandonnée</translation>
+    </message>
+    <message>
+        <source>no buffer space available</source>
+        <translation>aucun espace de tampon disponible</translation>
+    </message>
+    <message>
+        <source>the socket is not connected</source>
+        <translation>le socket n&apos;est pas connecté</translation>
+    </message>
+    <message>
+        <source>the host is down</source>
+        <translation>l&apos;hôte est hors service</translation>
+    </message>
+    <message>
+        <source>the host is unreachable</source>
+        <translation>l&apos;hôte est inaccessible</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before its greeting was complete (connection reset, error code %1).</source>
+        <translation>Le serveur a fermé la connexion avant la fin de son message d&apos;accueil (connexion réinitialisée, code d&apos;erreur %1).</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- the program on that port is not the server application
+- the server application ended or refused the client while connecting
+- a firewall or proxy along the network path cut the connection</source>
+        <translation>Causes possibles&#xa0;:
+- le programme sur ce port n&apos;est pas l&apos;application serveur
+- l&apos;application serveur s&apos;est arrêtée ou a refusé le client pendant la connexion
+- un pare-feu ou un proxy sur le chemin réseau a coupé la connexion</translation>
+    </message>
+    <message>
+        <source>Connection has failed: %1 (error code %2).</source>
+        <translation>La connexion a échoué&#xa0;: %1 (code d&apos;erreur %2).</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the server application at %1:%2.</source>
+        <translation>Impossible de se connecter à l&apos;application serveur sur %1:%2.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Retour</translation>
+    </message>
 </context>
 <context>
     <name>QuickConnect</name>
@@ -1208,8 +1308,8 @@ Définir la phrase secrète et les raccourcir ?</translation>
         </translation>
     </message>
     <message>
-        <source>Connecting...</source>
-        <translation>Connexion en cours...</translation>
+        <source>Connecting to %1:%2...</source>
+        <translation>Connexion à %1:%2 en cours...</translation>
     </message>
 </context>
 <context>

@@ -709,6 +709,106 @@ De server vereist hoofdversie %1, subversie %2 en Vextor-versie %3.</translation
 - u hebt een verkeerde hostnaam ingevoerd
 - de naamserver is vanaf deze computer niet bereikbaar</translation>
     </message>
+    <message>
+        <source>Possible reasons:
+- this computer has run out of network connections or open files; close some sessions or programs and try again</source>
+        <translation>Mogelijke oorzaken:
+- deze computer heeft geen netwerkverbindingen of open bestanden meer over; sluit enkele sessies of programma&apos;s en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>the attempt was interrupted</source>
+        <translation>de poging is onderbroken</translation>
+    </message>
+    <message>
+        <source>bad socket descriptor</source>
+        <translation>ongeldige socketdescriptor</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>bad address</source>
+        <translation>ongeldig adres</translation>
+    </message>
+    <message>
+        <source>invalid argument</source>
+        <translation>ongeldig argument</translation>
+    </message>
+    <message>
+        <source>too many open files</source>
+        <translation>te veel open bestanden</translation>
+    </message>
+    <message>
+        <source>address family not supported</source>
+        <translation>adresfamilie wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>address already in use</source>
+        <translation>adres is al in gebruik</translation>
+    </message>
+    <message>
+        <source>address not available</source>
+        <translation>adres is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>the network is down</source>
+        <translation>het netwerk is niet actief</translation>
+    </message>
+    <message>
+        <source>the network is unreachable</source>
+        <translation>het netwerk is onbereikbaar</translation>
+    </message>
+    <message>
+        <source>the network dropped the connection</source>
+        <translation>het netwerk heeft de verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>the connection was aborted</source>
+        <translation>de verbinding is afgebroken</translation>
+    </message>
+    <message>
+        <source>no buffer space available</source>
+        <translation>geen bufferruimte beschikbaar</translation>
+    </message>
+    <message>
+        <source>the socket is not connected</source>
+        <translation>de socket is niet verbonden</translation>
+    </message>
+    <message>
+        <source>the host is down</source>
+        <translation>de host is niet actief</translation>
+    </message>
+    <message>
+        <source>the host is unreachable</source>
+        <translation>de host is onbereikbaar</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before its greeting was complete (connection reset, error code %1).</source>
+        <translation>De server heeft de verbinding verbroken voordat de begroeting compleet was (verbinding opnieuw ingesteld, foutcode %1).</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- the program on that port is not the server application
+- the server application ended or refused the client while connecting
+- a firewall or proxy along the network path cut the connection</source>
+        <translation>Mogelijke oorzaken:
+- het programma op die poort is niet de servertoepassing
+- de servertoepassing is tijdens het verbinden gestopt of heeft de client geweigerd
+- een firewall of proxy op het netwerkpad heeft de verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>Connection has failed: %1 (error code %2).</source>
+        <translation>De verbinding is mislukt: %1 (foutcode %2).</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the server application at %1:%2.</source>
+        <translation>Kan geen verbinding maken met de servertoepassing op %1:%2.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Terug</translation>
+    </message>
 </context>
 <context>
     <name>QuickConnect</name>
@@ -1208,8 +1308,8 @@ De wachtzin instellen en ze inkorten?</translation>
         </translation>
     </message>
     <message>
-        <source>Connecting...</source>
-        <translation>Bezig met verbinden...</translation>
+        <source>Connecting to %1:%2...</source>
+        <translation>Bezig met verbinden met %1:%2...</translation>
     </message>
 </context>
 <context>

@@ -711,6 +711,106 @@ Server requires major version %1, minor version %2, and Vextor version %3.</sour
 - вы ввели неверное имя узла
 - DNS-сервер недоступен с этого компьютера</translation>
     </message>
+    <message>
+        <source>Possible reasons:
+- this computer has run out of network connections or open files; close some sessions or programs and try again</source>
+        <translation>Возможные причины:
+- на этом компьютере исчерпаны сетевые подключения или открытые файлы; закройте некоторые сеансы или программы и повторите попытку</translation>
+    </message>
+    <message>
+        <source>the attempt was interrupted</source>
+        <translation>попытка была прервана</translation>
+    </message>
+    <message>
+        <source>bad socket descriptor</source>
+        <translation>неверный дескриптор сокета</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>bad address</source>
+        <translation>неверный адрес</translation>
+    </message>
+    <message>
+        <source>invalid argument</source>
+        <translation>недопустимый аргумент</translation>
+    </message>
+    <message>
+        <source>too many open files</source>
+        <translation>слишком много открытых файлов</translation>
+    </message>
+    <message>
+        <source>address family not supported</source>
+        <translation>семейство адресов не поддерживается</translation>
+    </message>
+    <message>
+        <source>address already in use</source>
+        <translation>адрес уже используется</translation>
+    </message>
+    <message>
+        <source>address not available</source>
+        <translation>адрес недоступен</translation>
+    </message>
+    <message>
+        <source>the network is down</source>
+        <translation>сеть не работает</translation>
+    </message>
+    <message>
+        <source>the network is unreachable</source>
+        <translation>сеть недоступна</translation>
+    </message>
+    <message>
+        <source>the network dropped the connection</source>
+        <translation>сеть разорвала соединение</translation>
+    </message>
+    <message>
+        <source>the connection was aborted</source>
+        <translation>соединение было прервано</translation>
+    </message>
+    <message>
+        <source>no buffer space available</source>
+        <translation>недостаточно места в буфере</translation>
+    </message>
+    <message>
+        <source>the socket is not connected</source>
+        <translation>сокет не подключён</translation>
+    </message>
+    <message>
+        <source>the host is down</source>
+        <translation>узел не работает</translation>
+    </message>
+    <message>
+        <source>the host is unreachable</source>
+        <translation>узел недоступен</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before its greeting was complete (connection reset, error code %1).</source>
+        <translation>Сервер закрыл соединение, не завершив приветствие (соединение сброшено, код ошибки %1).</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- the program on that port is not the server application
+- the server application ended or refused the client while connecting
+- a firewall or proxy along the network path cut the connection</source>
+        <translation>Возможные причины:
+- программа на этом порту не является серверным приложением
+- серверное приложение завершилось или отклонило клиента во время подключения
+- брандмауэр или прокси-сервер на сетевом пути разорвал соединение</translation>
+    </message>
+    <message>
+        <source>Connection has failed: %1 (error code %2).</source>
+        <translation>Ошибка подключения: %1 (код ошибки %2).</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the server application at %1:%2.</source>
+        <translation>Не удалось подключиться к серверному приложению на %1:%2.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Назад</translation>
+    </message>
 </context>
 <context>
     <name>QuickConnect</name>
@@ -1212,8 +1312,8 @@ Set the passphrase and shorten them?</source>
         </translation>
     </message>
     <message>
-        <source>Connecting...</source>
-        <translation>Подключение...</translation>
+        <source>Connecting to %1:%2...</source>
+        <translation>Подключение к %1:%2...</translation>
     </message>
 </context>
 <context>

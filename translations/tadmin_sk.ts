@@ -711,6 +711,106 @@ Server vyžaduje hlavnú verziu %1, vedľajšiu verziu %2 a verziu Vextor %3.</t
 - zadali ste chybný názov hostiteľa
 - menný server nie je z tohto počítača dostupný</translation>
     </message>
+    <message>
+        <source>Possible reasons:
+- this computer has run out of network connections or open files; close some sessions or programs and try again</source>
+        <translation>Možné príčiny:
+- tomuto počítaču došli sieťové pripojenia alebo otvorené súbory; zatvorte niektoré relácie alebo programy a skúste to znova</translation>
+    </message>
+    <message>
+        <source>the attempt was interrupted</source>
+        <translation>pokus bol prerušený</translation>
+    </message>
+    <message>
+        <source>bad socket descriptor</source>
+        <translation>neplatný deskriptor soketu</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>prístup zamietnutý</translation>
+    </message>
+    <message>
+        <source>bad address</source>
+        <translation>neplatná adresa</translation>
+    </message>
+    <message>
+        <source>invalid argument</source>
+        <translation>neplatný argument</translation>
+    </message>
+    <message>
+        <source>too many open files</source>
+        <translation>príliš veľa otvorených súborov</translation>
+    </message>
+    <message>
+        <source>address family not supported</source>
+        <translation>rodina adries nie je podporovaná</translation>
+    </message>
+    <message>
+        <source>address already in use</source>
+        <translation>adresa sa už používa</translation>
+    </message>
+    <message>
+        <source>address not available</source>
+        <translation>adresa nie je k dispozícii</translation>
+    </message>
+    <message>
+        <source>the network is down</source>
+        <translation>sieť je mimo prevádzky</translation>
+    </message>
+    <message>
+        <source>the network is unreachable</source>
+        <translation>sieť je nedostupná</translation>
+    </message>
+    <message>
+        <source>the network dropped the connection</source>
+        <translation>sieť ukončila spojenie</translation>
+    </message>
+    <message>
+        <source>the connection was aborted</source>
+        <translation>spojenie bolo prerušené</translation>
+    </message>
+    <message>
+        <source>no buffer space available</source>
+        <translation>nedostatok miesta vo vyrovnávacej pamäti</translation>
+    </message>
+    <message>
+        <source>the socket is not connected</source>
+        <translation>soket nie je pripojený</translation>
+    </message>
+    <message>
+        <source>the host is down</source>
+        <translation>hostiteľ je mimo prevádzky</translation>
+    </message>
+    <message>
+        <source>the host is unreachable</source>
+        <translation>hostiteľ je nedostupný</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before its greeting was complete (connection reset, error code %1).</source>
+        <translation>Server ukončil spojenie skôr, než dokončil úvodnú správu (spojenie resetované, kód chyby %1).</translation>
+    </message>
+    <message>
+        <source>Possible reasons:
+- the program on that port is not the server application
+- the server application ended or refused the client while connecting
+- a firewall or proxy along the network path cut the connection</source>
+        <translation>Možné príčiny:
+- program na tomto porte nie je serverová aplikácia
+- serverová aplikácia sa počas pripájania ukončila alebo klienta odmietla
+- firewall alebo proxy na sieťovej ceste spojenie prerušil</translation>
+    </message>
+    <message>
+        <source>Connection has failed: %1 (error code %2).</source>
+        <translation>Pripojenie zlyhalo: %1 (kód chyby %2).</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the server application at %1:%2.</source>
+        <translation>K serverovej aplikácii na %1:%2 sa nepodarilo pripojiť.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Späť</translation>
+    </message>
 </context>
 <context>
     <name>QuickConnect</name>
@@ -1212,8 +1312,8 @@ Nastaviť heslo a skrátiť ich?</translation>
         </translation>
     </message>
     <message>
-        <source>Connecting...</source>
-        <translation>Pripája sa...</translation>
+        <source>Connecting to %1:%2...</source>
+        <translation>Pripája sa k %1:%2...</translation>
     </message>
 </context>
 <context>
