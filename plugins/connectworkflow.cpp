@@ -253,24 +253,28 @@ void ConnectWorkflow::attemptFinished(ConnectAttempt *attempt, bool aborted)
     }
     if (!probe->m_ok) {
         if (probe->m_oldLibrary) {
-            ConsoleMessage::warning(m_window, QCoreApplication::translate("WndAMain", "Connection failed (server application runs old communication library)"));
+            ConsoleMessage::warning(m_window, QCoreApplication::translate("WndAMain", "Connection failed (server application runs old communication library)")
+                                                  + serverLine(attempt->host(), attempt->port()));
             return;
         }
-        // A request from the connect dialog can be asked again from the
-        // failure dialog, filled in as it was.
-        std::function<void()> back;
-        if (request.fromDialog) {
-            QPointer<ConnectWorkflow> self(this);
-            back = [self, request] {
-                if (self)
-                    self->askAgain(request);
-            };
-        }
+        // Whatever asked for it (the connect dialog, a bookmark, the palette,
+        // the command line, a plug-in), the request can be asked again from
+        // the failure dialog in the connect dialog, filled in as it was.
+        QPointer<ConnectWorkflow> self(this);
+        const std::function<void()> back = [self, request] {
+            if (self)
+                self->askAgain(request);
+        };
         showConnectionFailure(m_window, probe->m_error, attempt->host(), attempt->port(), back);
         return;
     }
     startMatchingPlugin(request.section, probe, attempt->host(), attempt->port(), request.user, request.passwd,
                         request.log);
+}
+
+QString ConnectWorkflow::serverLine(const QString &host, const QString &port)
+{
+    return QStringLiteral("\n\n") + QCoreApplication::translate("WndAMain", "Server: %1:%2").arg(host, port);
 }
 
 void ConnectWorkflow::startMatchingPlugin(int section, const std::shared_ptr<ServerProbe> &probe,
@@ -284,7 +288,7 @@ void ConnectWorkflow::startMatchingPlugin(int section, const std::shared_ptr<Ser
         ConsoleMessage::critical(m_window, QCoreApplication::translate("QObject",
             "No appropriate administration plugin found.\n"
             "Server requires major version %1, minor version %2, and Vextor version %3.")
-            .arg(probe->m_major).arg(probe->m_minor).arg(probe->m_libVersion));
+            .arg(probe->m_major).arg(probe->m_minor).arg(probe->m_libVersion) + serverLine(host, port));
         return;
     }
     const int module = m_container.runInt(section, TovanKeys::Id) == 0 ? section : match;

@@ -80,6 +80,8 @@ private:
     void attemptFinished(ConnectAttempt *attempt, bool aborted);
     // The connect dialog again, filled in with what the failed request held.
     void askAgain(const ConnectRequest &request);
+    // The line that names the server in a message about an attempt.
+    static QString serverLine(const QString &host, const QString &port);
     void startMatchingPlugin(int section, const std::shared_ptr<ServerProbe> &probe, const QString &host,
                              const QString &port, const QString &user, const QString &passwd, bool log);
     bool startPlugin(int section, int instance);

@@ -1311,6 +1311,10 @@ Passphrase setzen und sie kürzen?</translation>
         <source>Connecting to %1:%2...</source>
         <translation>Verbindung zu %1:%2 wird hergestellt...</translation>
     </message>
+    <message>
+        <source>Server: %1:%2</source>
+        <translation>Server: %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>

@@ -1311,6 +1311,10 @@ Définir la phrase secrète et les raccourcir ?</translation>
         <source>Connecting to %1:%2...</source>
         <translation>Connexion à %1:%2 en cours...</translation>
     </message>
+    <message>
+        <source>Server: %1:%2</source>
+        <translation>Serveur&#xa0;: %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>

@@ -1311,6 +1311,10 @@ De wachtzin instellen en ze inkorten?</translation>
         <source>Connecting to %1:%2...</source>
         <translation>Bezig met verbinden met %1:%2...</translation>
     </message>
+    <message>
+        <source>Server: %1:%2</source>
+        <translation>Server: %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>

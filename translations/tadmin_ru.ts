@@ -1315,6 +1315,10 @@ Set the passphrase and shorten them?</source>
         <source>Connecting to %1:%2...</source>
         <translation>Подключение к %1:%2...</translation>
     </message>
+    <message>
+        <source>Server: %1:%2</source>
+        <translation>Сервер: %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>

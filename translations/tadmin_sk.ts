@@ -1315,6 +1315,10 @@ Nastaviť heslo a skrátiť ich?</translation>
         <source>Connecting to %1:%2...</source>
         <translation>Pripája sa k %1:%2...</translation>
     </message>
+    <message>
+        <source>Server: %1:%2</source>
+        <translation>Server: %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>WndProgress</name>

@@ -165,8 +165,9 @@ private Q_SLOTS:
         QCOMPARE(dlg->m_lbError->text(),
                  QStringLiteral("Failed to connect to the server application at 127.0.0.1:%1.").arg(port));
         QVERIFY2(dlg->m_lbDesc->text().contains(words), qPrintable(dlg->m_lbDesc->text()));
-        // Not from the connect dialog: nothing to go back to.
-        QVERIFY(!dlg->findChild<QPushButton *>(QStringLiteral("btnBack")));
+        // Asked for as a bookmark asks (not through the connect dialog):
+        // Back leads to the dialog too.
+        QVERIFY(dlg->findChild<QPushButton *>(QStringLiteral("btnBack")));
         dlg->close();
     }
 

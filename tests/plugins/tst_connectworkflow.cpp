@@ -261,7 +261,8 @@ private Q_SLOTS:
 
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages.at(0).icon, QMessageBox::Critical);
-        QCOMPARE(m_messages.at(0).text, message);
+        // The message, then the server it is about.
+        QCOMPARE(m_messages.at(0).text, message + QStringLiteral("\n\nServer: 127.0.0.1:") + server.portText());
         QCOMPARE(console.trace(FixtureTrace::Calls), 0);
         QCOMPARE(console.value(0, TovanKeys::Instances), 20000);
         QCOMPARE(console.text(10000, TovanKeys::LastHost), QString());
@@ -310,7 +311,10 @@ private Q_SLOTS:
 
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(int(m_messages.at(0).icon), icon);
-        QCOMPARE(m_messages.at(0).text, message);
+        // A message box names the server too (the failure dialog's own text
+        // says where in its headline).
+        QCOMPARE(m_messages.at(0).text,
+                 server == QLatin1String("old") ? message + QStringLiteral("\n\nServer: ") + hosts.value(server) : message);
         QCOMPARE(console.trace(FixtureTrace::Calls), 0);
         QCOMPARE(console.value(0, TovanKeys::Instances), 20000);
         QCOMPARE(console.value(10000, TovanKeys::Open), 0);
