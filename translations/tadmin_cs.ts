@@ -452,6 +452,17 @@ Obnovit záložky ze zálohy?</translation>
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Stránka nápovědy</translation>
+    </message>
+</context>
+<context>
     <name>MenuFit</name>
     <message>
         <source>More...</source>

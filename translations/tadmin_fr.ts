@@ -451,6 +451,17 @@ Restaurer les signets à partir de la sauvegarde&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d&apos;aide</translation>
+    </message>
+</context>
+<context>
     <name>MenuFit</name>
     <message>
         <source>More...</source>

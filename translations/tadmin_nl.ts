@@ -451,6 +451,17 @@ De bladwijzers uit de reservekopie herstellen?</translation>
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Helppagina</translation>
+    </message>
+</context>
+<context>
     <name>MenuFit</name>
     <message>
         <source>More...</source>

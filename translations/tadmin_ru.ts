@@ -452,6 +452,17 @@ Restore the bookmarks from the backup?</source>
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Страница справки</translation>
+    </message>
+</context>
+<context>
     <name>MenuFit</name>
     <message>
         <source>More...</source>

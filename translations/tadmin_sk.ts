@@ -452,6 +452,17 @@ Obnoviť záložky zo zálohy?</translation>
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Stránka pomocníka</translation>
+    </message>
+</context>
+<context>
     <name>MenuFit</name>
     <message>
         <source>More...</source>

@@ -19,7 +19,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
@@ -337,6 +339,62 @@ private Q_SLOTS:
         const QList<QUrl> wanted = expected.isEmpty() ? QList<QUrl>()
                                                       : QList<QUrl>{QUrl::fromLocalFile(folder.filePath(expected))};
         QCOMPARE(m_opened, wanted);
+    }
+
+    // No desktop handler takes the page (no xdg-open): the console's own
+    // viewer shows it, the page for the chosen language with its text; a
+    // desktop that takes it gets it and no viewer opens.
+    void helpWithoutDesktopHandler()
+    {
+        QTemporaryDir folder;
+        QFile page(folder.filePath(QStringLiteral("manual_5_2_de.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><body><h1>Handbuch</h1><p>Seite eins</p></body></html>");
+        page.close();
+        setLanguageFolder(folder.path());
+        store().setValue(QStringLiteral("Admin/preferred_language_1"), 4);
+
+        WndAMain w;
+        w.show();
+        KontContainer &c = w.container();
+        c.setRunString(10000, HelpFileName, QStringLiteral("manual"));
+        c.setRunInt(10000, MajorVersion, 5);
+        c.setRunInt(10000, MinorVersion, 2);
+        c.setRunInt(0, Modules, 10001);
+        auto *window = new StandInWindow(QStringLiteral("Plug-in"), 10000);
+        w.desktop()->addWindow(window);
+        w.desktop()->activateWindow(window);
+
+        setHelpOpener({});
+        QList<QUrl> offered;
+        bool desktopTakes = true;
+        setDesktopOpener([&](const QUrl &url) {
+            offered << url;
+            return desktopTakes;
+        });
+        const auto restore = qScopeGuard([this] {
+            setDesktopOpener({});
+            setHelpOpener([this](const QUrl &url) { m_opened.append(url); });
+            if (ownHelpViewer())
+                delete ownHelpViewer()->window();
+        });
+
+        w.slotHelp();
+        QCOMPARE(offered.size(), 1);
+        QVERIFY(!ownHelpViewer());
+
+        desktopTakes = false;
+        w.slotHelp();
+        QCOMPARE(offered.size(), 2);
+        QTextBrowser *viewer = ownHelpViewer();
+        QVERIFY(viewer);
+        QVERIFY(viewer->window()->isVisible());
+        QCOMPARE(viewer->source(), QUrl::fromLocalFile(page.fileName()));
+        QVERIFY2(viewer->toPlainText().contains(QStringLiteral("Seite eins")), qPrintable(viewer->toPlainText()));
+        QVERIFY(!viewer->accessibleName().isEmpty());
+        // The next page goes to the same window.
+        w.slotHelp();
+        QCOMPARE(ownHelpViewer(), viewer);
     }
 
     // The help is the active window's plug-in's, not the first one registered.
