@@ -271,6 +271,14 @@ private:
     BookmarkForm::OtherRead readOther(const QByteArray &data, BookmarkStore *theirs, Level *level);
     // Merges what changed on disk since this run read or wrote target;
     // false with the result for the caller when the save must stop.
+    enum class DiskState { Unchanged, Gone, CannotRead, Changed };
+    // Reads target into data when it is no longer what this run last read
+    // or wrote (same bytes touched in place count as unchanged).
+    DiskState readIfChanged(const QString &target, QByteArray *data, SafeFile::Fingerprint *print,
+                            QString *errorString);
+    // Follows a stronger form another console wrote, unless the user here
+    // chose a weaker one.
+    void takeStrongerForm(Level theirLevel);
     bool takeChangesOnDisk(const QString &target, SaveResult *result);
     void refuseChangedFile(SaveResult *result, const QString &reason);
     // The questions a save asks before it writes; false with the question.

@@ -124,33 +124,58 @@ void BookmarkFile::followForm(Level level)
     }
 }
 
+BookmarkFile::DiskState BookmarkFile::readIfChanged(const QString &target, QByteArray *data, Fingerprint *print,
+                                                   QString *errorString)
+{
+    const Fingerprint now = statOf(target);
+    if (now.sameStat(m_disk))
+        return DiskState::Unchanged;
+    if (!now.exists) {
+        m_disk = now;
+        return DiskState::Gone;
+    }
+    QFile file;
+    if (!openRegularFile(file, target) || !readBounded(file, data, m_sizeLimit)) {
+        *errorString = file.errorString();
+        return DiskState::CannotRead;
+    }
+    *print = fingerprintOf(file.handle(), *data);
+    if (m_disk.exists && print->size == m_disk.size && print->hash == m_disk.hash) {
+        // Touched or copied in place, the same bytes.
+        m_disk = *print;
+        return DiskState::Unchanged;
+    }
+    return DiskState::Changed;
+}
+
+void BookmarkFile::takeStrongerForm(Level theirLevel)
+{
+    // A stronger form another console chose stays, unless the user here
+    // chose a weaker one after this run read the file.
+    if (theirLevel > writtenLevel() && !m_weakeningChosen)
+        followForm(theirLevel);
+    m_floor = qMax(m_floor, m_weakeningChosen ? writtenLevel() : theirLevel);
+}
+
 bool BookmarkFile::takeChangesOnDisk(const QString &target, SaveResult *result)
 {
     // A file object that never read the file writes as told; and a file the
     // user agreed to replace is moved aside whatever it holds by then.
     if (!m_loadAttempted || !m_moveAsideTo.isEmpty())
         return true;
-    const Fingerprint now = statOf(target);
-    if (now.sameStat(m_disk))
-        return true;
-    if (!now.exists) {
-        // Removed since: written anew.
-        m_disk = now;
-        return true;
-    }
-    QFile file;
     QByteArray data;
-    if (!openRegularFile(file, target) || !readBounded(file, &data, m_sizeLimit)) {
-        refuseChangedFile(result, file.errorString());
-        return false;
-    }
-    const Fingerprint print = fingerprintOf(file.handle(), data);
-    file.close();
     const auto wipe = qScopeGuard([&data] { wipeBytes(data); });
-    if (m_disk.exists && print.size == m_disk.size && print.hash == m_disk.hash) {
-        // Touched or copied in place, the same bytes.
-        m_disk = print;
+    Fingerprint print;
+    QString error;
+    switch (readIfChanged(target, &data, &print, &error)) {
+    case DiskState::Unchanged:
+    case DiskState::Gone:   // removed since: written anew
         return true;
+    case DiskState::CannotRead:
+        refuseChangedFile(result, error);
+        return false;
+    case DiskState::Changed:
+        break;
     }
     if (!m_base) {
         // This run never read the file whole: nothing to merge with.
@@ -174,11 +199,7 @@ bool BookmarkFile::takeChangesOnDisk(const QString &target, SaveResult *result)
         return false;
     }
 
-    // A stronger form another console chose stays, unless the user here
-    // chose a weaker one after this run read the file.
-    if (theirLevel > writtenLevel() && !m_weakeningChosen)
-        followForm(theirLevel);
-    m_floor = qMax(m_floor, m_weakeningChosen ? writtenLevel() : theirLevel);
+    takeStrongerForm(theirLevel);
 
     BookmarkMerge::Result merged =
         BookmarkMerge::merge(*m_base, m_store, theirs, m_mergePreference.value_or(BookmarkMerge::Prefer::Mine));
@@ -238,27 +259,23 @@ BookmarkFile::OutsideChange BookmarkFile::takeOutsideChanges()
     QString error;
     if (!resolveOwnFile(m_path, &target, &error))
         return OutsideChange::None;
-    const Fingerprint now = statOf(target);
-    if (now.sameStat(m_disk) || !now.exists)
-        return OutsideChange::None;
-    QFile file;
     QByteArray data;
-    if (!openRegularFile(file, target) || !readBounded(file, &data, m_sizeLimit))
-        return OutsideChange::Unreadable;
-    const Fingerprint print = fingerprintOf(file.handle(), data);
-    file.close();
     const auto wipe = qScopeGuard([&data] { wipeBytes(data); });
-    if (m_disk.exists && print.size == m_disk.size && print.hash == m_disk.hash) {
-        m_disk = print;
+    Fingerprint print;
+    switch (readIfChanged(target, &data, &print, &error)) {
+    case DiskState::Unchanged:
+    case DiskState::Gone:
         return OutsideChange::None;
+    case DiskState::CannotRead:
+        return OutsideChange::Unreadable;
+    case DiskState::Changed:
+        break;
     }
     BookmarkStore theirs;
     Level theirLevel = Level::Plain;
     if (readOther(data, &theirs, &theirLevel) != BookmarkForm::OtherRead::Read)
         return OutsideChange::Unreadable;
-    if (theirLevel > writtenLevel() && !m_weakeningChosen)
-        followForm(theirLevel);
-    m_floor = qMax(m_floor, m_weakeningChosen ? writtenLevel() : theirLevel);
+    takeStrongerForm(theirLevel);
     // Unsaved changes here (none, unless a save failed) stay; where both
     // touched a record, this console's version waits for its next save,
     // which asks.
